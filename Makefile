@@ -1,0 +1,30 @@
+# The two commands of the README do all the set-up: `make play` runs the headless host on the bundled
+# content, `make test` builds and runs every test (debug, with AddressSanitizer and UBSan).
+JOBS ?= $(shell nproc)
+
+.PHONY: play test bench setup release dev clean
+
+setup:
+	@Tools/setup.sh
+
+release: setup
+	@cmake --preset release > /dev/null
+	@cmake --build --preset release -j $(JOBS) --target tidewake
+
+dev: setup
+	@cmake --preset dev > /dev/null
+	@cmake --build --preset dev -j $(JOBS)
+
+play: release
+	@build/release/tidewake play
+
+test: dev
+	@cd build/dev && ctest --output-on-failure
+
+bench: setup
+	@cmake --preset release > /dev/null
+	@cmake --build --preset release -j $(JOBS) --target TidewakeBenchmarks
+	@build/release/TidewakeBenchmarks
+
+clean:
+	@rm -rf build
