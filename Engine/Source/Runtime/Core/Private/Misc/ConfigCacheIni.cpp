@@ -67,6 +67,11 @@ bool IsBalancedStructure(const FString& Value)
             }
             continue;
         }
+        if (Depth == 0 && Index > 0)
+        {
+            // Text after the closing parenthesis.
+            return false;
+        }
         if (Char == '"')
         {
             bInQuotes = true;
@@ -75,13 +80,9 @@ bool IsBalancedStructure(const FString& Value)
         {
             ++Depth;
         }
-        else if (Char == ')' && --Depth < 0)
+        else if (Char == ')')
         {
-            return false;
-        }
-        else if (Depth == 0 && Index > 0)
-        {
-            return false;
+            --Depth;
         }
     }
     return Depth == 0 && !bInQuotes;
@@ -191,9 +192,7 @@ void FConfigFile::ProcessInputFileContents(const FString& Contents, const FStrin
             continue;
         }
         auto Malformed = [&](const TCHAR* Why)
-        {
-            UE_LOG(LogConfig, Warning, TEXT("%s:%d: %s: '%s' (line skipped)"), *SourceName, LineNumber, Why, *Line);
-        };
+        { UE_LOG(LogConfig, Warning, TEXT("%s:%d: %s: '%s' (line skipped)"), *SourceName, LineNumber, Why, *Line); };
 
         if (Line.StartsWith(TEXT("[")))
         {
@@ -366,8 +365,7 @@ bool FConfigCacheIni::GetBool(const TCHAR* Section, const TCHAR* Key, bool& Valu
     return true;
 }
 
-int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& Value,
-                                const FString& Filename)
+int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& Value, const FString& Filename)
 {
     Value.Reset();
     if (const FConfigSection* ConfigSection = GetSectionPrivate(Section, Filename))

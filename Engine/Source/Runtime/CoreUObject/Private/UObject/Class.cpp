@@ -150,13 +150,16 @@ FProperty* UStruct::FindPropertyByName(FName PropertyName) const
 
 UObject* UClass::GetDefaultObject(bool bCreateIfNeeded) const
 {
-    if (!ClassDefaultObject && bCreateIfNeeded && ClassConstructor)
+    // Making the default object can ask for it again (its package is an object too): the inner request waits.
+    if (!ClassDefaultObject && bCreateIfNeeded && ClassConstructor && !bCreatingDefaultObject)
     {
+        bCreatingDefaultObject = true;
         UClass* Self = const_cast<UClass*>(this);
         UPackage* Package = CreatePackage(*PackageName);
         ClassDefaultObject = NewObject<UObject>(Package, Self, FName(*(TEXT("Default__") + GetName())),
                                                 RF_ClassDefaultObject | RF_Public);
         ClassDefaultObject->AddToRoot();
+        bCreatingDefaultObject = false;
     }
     return ClassDefaultObject;
 }

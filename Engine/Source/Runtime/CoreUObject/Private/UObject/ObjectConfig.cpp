@@ -80,7 +80,8 @@ void RestoreOrRememberDefaults(UObject* DefaultObject, const TArray<const FPrope
     for (int32 Index = 0; Index < Defaults.Properties.Num(); ++Index)
     {
         const FProperty* Property = Defaults.Properties[Index];
-        Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(DefaultObject), Defaults.Values[Index]->Get());
+        Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(DefaultObject),
+                                    Defaults.Values[Index]->Get());
     }
 }
 

@@ -92,9 +92,10 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
     {
         CopyPropertyValues(Class, Object, Params.Template);
     }
-    else if (Class->GetArchetypeProperties().Num() > 0 || Class->HasAnyClassFlags(CLASS_Config))
+    else if (const UObject* Defaults = Class->GetDefaultObject();
+             Defaults && (Class->GetArchetypeProperties().Num() > 0 || Class->HasAnyClassFlags(CLASS_Config)))
     {
-        const UObject* Defaults = Class->GetDefaultObject();
+        // The default object is made first, so content-set defaults exist before the first instance copies them.
         for (const FProperty* Property : Class->GetProperties())
         {
             if (Property->HasAnyPropertyFlags(CPF_Config) || Class->GetArchetypeProperties().Contains(Property))
@@ -211,6 +212,23 @@ UObject* StaticLoadObject(const UClass* Class, UObject* Outer, const TCHAR* Name
         return nullptr;
     }
     return Object;
+}
+
+UClass* StaticLoadClass(const UClass* BaseClass, UObject* Outer, const TCHAR* Name)
+{
+    const FString Path = Outer ? Outer->GetPathName() + TEXT(".") + Name : FString(Name);
+    UClass* Class = FindClassByPath(Path);
+    if (!Class)
+    {
+        UE_LOG(LogTemp, Error, TEXT("LoadClass: no class is registered at %s"), *Path);
+        return nullptr;
+    }
+    if (BaseClass && !Class->IsChildOf(BaseClass))
+    {
+        UE_LOG(LogTemp, Error, TEXT("LoadClass: %s is not a %s"), *Path, *BaseClass->GetName());
+        return nullptr;
+    }
+    return Class;
 }
 
 void CopyPropertyValues(const UStruct* Type, void* Dest, const void* Src)

@@ -2,6 +2,11 @@
 
 #include "UObject/UObjectGlobals.h"
 
+FTopLevelAssetPath UField::GetClassPathName() const
+{
+    return FTopLevelAssetPath(FName(*PackageName), Name);
+}
+
 FString FTopLevelAssetPath::ToString() const
 {
     if (PackageName.IsNone())

@@ -12,6 +12,7 @@ class UObject;
 class UClass;
 class FReferenceCollector;
 struct FObjectInitializer;
+struct FTopLevelAssetPath;
 
 /** Metadata and the package-qualified name shared by every described type. */
 class COREUOBJECT_API UField
@@ -28,6 +29,7 @@ public:
     const FString& GetPackageName() const { return PackageName; }
     /** "<Package>.<Name>", the path by which the type is found. */
     FString GetPathName() const { return PackageName + TEXT(".") + Name.ToString(); }
+    FTopLevelAssetPath GetClassPathName() const;
 
     const FString* FindMetaData(const FName& Key) const;
     const FString& GetMetaData(const FName& Key) const;
@@ -160,6 +162,7 @@ private:
     TArray<std::unique_ptr<UFunction>> Functions;
     TArray<const FProperty*> ArchetypeProperties;
     mutable UObject* ClassDefaultObject = nullptr;
+    mutable bool bCreatingDefaultObject = false;
 };
 
 /** A reflected enumeration: enumerators with values and per-enumerator metadata. */

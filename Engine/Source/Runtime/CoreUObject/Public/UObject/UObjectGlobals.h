@@ -79,6 +79,16 @@ T* LoadObject(UObject* Outer, const TCHAR* Name)
     return Loaded && Loaded->IsA(T::StaticClass()) ? static_cast<T*>(Loaded) : nullptr;
 }
 
+/** The class registered at a path ("/Script/Tidewake.ShapeAsset", "/Game/UI/W_Menu.W_Menu_C"); null, with an
+ *  error line, when none is or it is not a BaseClass. */
+COREUOBJECT_API UClass* StaticLoadClass(const UClass* BaseClass, UObject* Outer, const TCHAR* Name);
+
+template <typename T>
+UClass* LoadClass(UObject* Outer, const TCHAR* Name)
+{
+    return StaticLoadClass(T::StaticClass(), Outer, Name);
+}
+
 /** Where assets come from: set by the content loader. Returns the loaded object or null. */
 using FAssetLoadFunction = UObject* (*)(const FString& ObjectPath);
 COREUOBJECT_API void SetAssetLoadFunction(FAssetLoadFunction Function);

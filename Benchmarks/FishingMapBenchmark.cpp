@@ -1,0 +1,177 @@
+// The node map: generating a map, one move, and a full walk from layer 0 to the boss, on the bundled
+// configuration and on a large one of 30 layers of 6 nodes.
+#include "DataAsset/BagConfigAsset.h"
+#include "DataAsset/MapConfigAsset.h"
+#include "DataAsset/ShapeAsset.h"
+#include "Engine/GameInstance.h"
+#include "Engine/LevelAsset.h"
+#include "Gameplay/Subsystem/FishingMapSubSystem.h"
+#include "Gameplay/Subsystem/FishingRodConfigSubsystem.h"
+#include "HostCommand.h"
+#include "HostEngine.h"
+#include "Misc/OutputDeviceRedirector.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/Package.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace
+{
+enum class EMapSize : int64
+{
+    Bundled,
+    Large,
+};
+
+/** One engine with the bundled content for the whole program; the log is muted so printing is not measured. */
+class FMapBench
+{
+public:
+    static FMapBench& Get()
+    {
+        static FMapBench Bench;
+        return Bench;
+    }
+
+    UFishingMapSubSystem* Map = nullptr;
+    UFishingRodConfigSubsystem* RodConfig = nullptr;
+    UMapConfigAsset* Bundled = nullptr;
+    UMapConfigAsset* Large = nullptr;
+    UShapeAsset* RodSlot = nullptr;
+    UBagConfigAsset* PlayerBag = nullptr;
+
+    UMapConfigAsset* ConfigFor(EMapSize Size) const { return Size == EMapSize::Bundled ? Bundled : Large; }
+
+    /** A fresh copy of the designer's backpack, so every walk finds the same room for its skills. */
+    void ResetBackpack() const { RodConfig->CreateFishingRodInventory(RodSlot, PlayerBag); }
+
+private:
+    FMapBench()
+    {
+        FHostOptions Options;
+        Options.ContentDir = FString(TIDEWAKE_SOURCE_DIR) + TEXT("/Content/");
+        Options.SavedDir =
+            FString((std::filesystem::temp_directory_path() / "tidewake-map-benchmark/").string().c_str());
+        ApplyHostOptions(Options);
+        FOutputDeviceStdErr::SetEnabled(false);
+        Engine = MakeUnique<FHostEngine>(Options);
+        checkf(Engine->Start(), TEXT("The default level did not open"));
+
+        // The battle level only has to exist for the travel to be requested; it is never entered here.
+        UPackage* Package = CreatePackage(TEXT("/Game/Maps/Doreve"));
+        NewObject<ULevelAsset>(Package, ULevelAsset::StaticClass(), FName(TEXT("Doreve")))->AddToRoot();
+
+        UGameInstance* GameInstance = Engine->GetGameInstance();
+        Map = GameInstance->GetSubsystem<UFishingMapSubSystem>();
+        RodConfig = GameInstance->GetSubsystem<UFishingRodConfigSubsystem>();
+        Bundled = LoadObject<UMapConfigAsset>(nullptr, TEXT("/Game/Data/Map/DA_MapConfig.DA_MapConfig"));
+        RodSlot = LoadObject<UShapeAsset>(nullptr, TEXT("/Game/Data/Shapes/RodSlot.RodSlot"));
+        PlayerBag = LoadObject<UBagConfigAsset>(nullptr, TEXT("/Game/Data/Bags/PlayerBag.PlayerBag"));
+        checkf(Map && RodConfig && Bundled && PlayerBag, TEXT("The bundled map content did not load"));
+
+        Large = DuplicateObject(Bundled, GetTransientPackage());
+        Large->TotalLayers = 31; // 30 layers of 6, then the boss
+        Large->Layer_MinNodes = 6;
+        Large->Layer_MaxNodes = 6;
+        for (UObject* Object : TArray<UObject*>{Bundled, Large, RodSlot, PlayerBag})
+        {
+            Object->AddToRoot();
+        }
+    }
+
+    TUniquePtr<FHostEngine> Engine;
+};
+
+/** Enters one node of every layer, each a connection of the one before, as a player clicking along would. */
+void WalkToTheBoss(UFishingMapSubSystem& Map)
+{
+    const UFishingMapNode* Current = Map.AllLayers[0].Nodes[FMath::RandRange(0, Map.AllLayers[0].Nodes.Num() - 1)];
+    while (Current)
+    {
+        Map.MoveToNode(Current->NodeID);
+        const TArray<FGuid>& Next = Current->ConnectedNodes;
+        Current = Next.IsEmpty() ? nullptr : Map.GetNode(Next[FMath::RandRange(0, Next.Num() - 1)]);
+        if (Current && !Map.MoveToAble(Current->NodeID))
+        {
+            Current = nullptr;
+        }
+    }
+}
+
+void CollectNow(benchmark::State& State)
+{
+    State.PauseTiming();
+    CollectGarbage();
+    State.ResumeTiming();
+}
+
+void BM_GenerateMap(benchmark::State& State)
+{
+    FMapBench& Bench = FMapBench::Get();
+    Bench.Map->MapConfig = Bench.ConfigFor(EMapSize(State.range(0)));
+    int64 Iteration = 0;
+    for (auto _ : State)
+    {
+        Bench.Map->GenerateMap();
+        benchmark::DoNotOptimize(Bench.Map->AllConnections.Num());
+        if (++Iteration % 256 == 0)
+        {
+            CollectNow(State);
+        }
+    }
+    State.counters["nodes"] = double(Bench.Map->AllNodes.Num());
+    State.counters["connections"] = double(Bench.Map->AllConnections.Num());
+}
+BENCHMARK(BM_GenerateMap)->ArgName("large")->Arg(int64(EMapSize::Bundled))->Arg(int64(EMapSize::Large));
+
+/** One move from layer 0: the reachability of the whole map and one broadcast per node. */
+void BM_MoveFromLayerZero(benchmark::State& State)
+{
+    FMapBench& Bench = FMapBench::Get();
+    Bench.Map->MapConfig = Bench.ConfigFor(EMapSize(State.range(0)));
+    Bench.ResetBackpack();
+    // A battle node, so that every move opens a level rather than filling the backpack once and then failing.
+    const UFishingMapNode* Start = nullptr;
+    for (int32 Attempt = 0; Attempt < 100 && !Start; ++Attempt)
+    {
+        Bench.Map->GenerateMap();
+        for (const UFishingMapNode* Node : Bench.Map->AllLayers[0].Nodes)
+        {
+            Start = Node->NodeType == EMapNodeType::Battle ? Node : Start;
+        }
+    }
+    if (!Start)
+    {
+        State.SkipWithError("no map with a battle node in layer 0");
+        return;
+    }
+    for (auto _ : State)
+    {
+        Bench.Map->MoveToNode(Start->NodeID);
+    }
+}
+BENCHMARK(BM_MoveFromLayerZero)->ArgName("large")->Arg(int64(EMapSize::Bundled))->Arg(int64(EMapSize::Large));
+
+/** A full walk to the boss on a new map, entering every node's content on the way. */
+void BM_WalkToTheBoss(benchmark::State& State)
+{
+    FMapBench& Bench = FMapBench::Get();
+    Bench.Map->MapConfig = Bench.ConfigFor(EMapSize(State.range(0)));
+    int64 Iteration = 0;
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        Bench.Map->GenerateMap();
+        Bench.ResetBackpack();
+        if (++Iteration % 256 == 0)
+        {
+            CollectGarbage();
+        }
+        State.ResumeTiming();
+        WalkToTheBoss(*Bench.Map);
+    }
+}
+BENCHMARK(BM_WalkToTheBoss)->ArgName("large")->Arg(int64(EMapSize::Bundled))->Arg(int64(EMapSize::Large));
+} // namespace

@@ -1,0 +1,3 @@
+#include "UObject/CoreUObjectDelegatesEngine.h"
+
+FCoreUObjectDelegates::FPostLoadMapDelegate FCoreUObjectDelegates::PostLoadMapWithWorld;

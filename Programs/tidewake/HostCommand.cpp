@@ -1,0 +1,226 @@
+#include "HostCommand.h"
+
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/OutputDeviceRedirector.h"
+#include "Misc/Paths.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class FHostFunctionCommand final : public FHostCommand
+{
+public:
+    FHostFunctionCommand(const char* InName, const char* InDescription, FHostArgumentsFunction InFunction)
+        : Name(InName), Description(InDescription), Function(InFunction)
+    {
+    }
+
+    const char* GetName() const override { return Name; }
+    const char* GetDescription() const override { return Description; }
+    void Configure(CLI::App& Command) override
+    {
+        // Everything after the command's name is its own to read.
+        Command.prefix_command();
+        Subcommand = &Command;
+    }
+    int32 Run(const FHostOptions& Options, std::ostream& Out) override
+    {
+        TArray<FString> Arguments;
+        for (const std::string& Argument : Subcommand->remaining())
+        {
+            Arguments.Add(FString(Argument));
+        }
+        return Function(Arguments, Out);
+    }
+
+private:
+    const char* Name;
+    const char* Description;
+    FHostArgumentsFunction Function;
+    CLI::App* Subcommand = nullptr;
+};
+
+std::optional<fs::path> FindContentUpward(fs::path Start)
+{
+    std::error_code Error;
+    for (fs::path Dir = fs::weakly_canonical(Start, Error); !Dir.empty(); Dir = Dir.parent_path())
+    {
+        if (fs::is_directory(Dir / "Content", Error) && fs::is_directory(Dir / "Config", Error))
+        {
+            return Dir / "Content";
+        }
+        if (Dir == Dir.root_path())
+        {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+FString AsDirectory(const fs::path& Path)
+{
+    FString Result(Path.generic_string());
+    if (!Result.EndsWith(TEXT("/")))
+    {
+        Result += TEXT("/");
+    }
+    return Result;
+}
+} // namespace
+
+FHostCommandRegistry& FHostCommandRegistry::Get()
+{
+    static FHostCommandRegistry Registry;
+    return Registry;
+}
+
+void FHostCommandRegistry::Register(TUniquePtr<FHostCommand> Command)
+{
+    checkf(!Find(Command->GetName()), TEXT("Two host commands are called %s"), Command->GetName());
+    Commands.Add(MoveTemp(Command));
+}
+
+TArray<FHostCommand*> FHostCommandRegistry::GetCommands() const
+{
+    TArray<FHostCommand*> Result;
+    for (const TUniquePtr<FHostCommand>& Command : Commands)
+    {
+        Result.Add(Command.Get());
+    }
+    Result.Sort([](const FHostCommand& A, const FHostCommand& B) { return std::string(A.GetName()) < B.GetName(); });
+    return Result;
+}
+
+FHostCommand* FHostCommandRegistry::Find(const FString& Name) const
+{
+    for (const TUniquePtr<FHostCommand>& Command : Commands)
+    {
+        if (Name.Equals(Command->GetName(), ESearchCase::CaseSensitive))
+        {
+            return Command.Get();
+        }
+    }
+    return nullptr;
+}
+
+FHostFunctionCommandRegistration::FHostFunctionCommandRegistration(const char* Name, const char* Description,
+                                                                   FHostArgumentsFunction Function)
+{
+    FHostCommandRegistry::Get().Register(MakeUnique<FHostFunctionCommand>(Name, Description, Function));
+}
+
+FString FindDefaultContentDir()
+{
+    std::error_code Error;
+    const fs::path Executable = fs::read_symlink("/proc/self/exe", Error);
+    std::optional<fs::path> Found;
+    if (!Error)
+    {
+        Found = FindContentUpward(Executable.parent_path());
+    }
+    if (!Found)
+    {
+        Found = FindContentUpward(fs::current_path(Error));
+    }
+    return Found ? AsDirectory(*Found) : FString();
+}
+
+void ApplyHostOptions(FHostOptions& Options)
+{
+    std::error_code Error;
+    if (Options.ContentDir.IsEmpty())
+    {
+        Options.ContentDir = FindDefaultContentDir();
+        if (Options.ContentDir.IsEmpty())
+        {
+            std::cerr << "tidewake: no Content/ folder found beside the executable or the working folder; "
+                         "give one with --content\n";
+        }
+    }
+    if (Options.ConfigDir.IsEmpty() && !Options.ContentDir.IsEmpty())
+    {
+        Options.ConfigDir = AsDirectory(
+            fs::path(std::string(*Options.ContentDir)).lexically_normal().parent_path().parent_path() / "Config");
+    }
+    if (Options.SavedDir.IsEmpty())
+    {
+        Options.SavedDir = AsDirectory(fs::current_path(Error) / "Saved");
+    }
+    for (FString* Dir : {&Options.ContentDir, &Options.ConfigDir, &Options.SavedDir})
+    {
+        if (!Dir->IsEmpty())
+        {
+            *Dir = AsDirectory(fs::absolute(fs::path(std::string(**Dir)), Error));
+        }
+    }
+    FPaths::SetProjectRoots(Options.ContentDir, Options.ConfigDir, Options.SavedDir);
+    GConfig->Flush();
+    if (Options.Seed.IsSet())
+    {
+        FMath::RandInit(Options.Seed.GetValue());
+    }
+    FOutputDeviceStdErr::SetEnabled(true);
+}
+
+int32 RunHostCommandLine(int32 ArgC, const char* const* ArgV, std::ostream& Out, std::ostream& Err)
+{
+    CLI::App App{"The game's headless host: runs the game's main loop and its parts on the bundled content.",
+                 "tidewake"};
+    // At most one command; its absence is reported after parsing, so an unknown argument is named first.
+    App.require_subcommand(0, 1);
+    App.fallthrough();
+
+    FHostOptions Options;
+    std::string ContentDir;
+    std::string ConfigDir;
+    std::string SavedDir;
+    std::optional<int32> Seed;
+    App.add_option("--content", ContentDir, "Content folder (default: the repository's Content/)");
+    App.add_option("--config", ConfigDir, "Config folder (default: the Config/ beside the content folder)");
+    App.add_option("--saved", SavedDir, "Saved folder (default: Saved/ in the working folder)");
+    App.add_option("--seed", Seed, "Seeds the random generator (without it nothing seeds)");
+    // Parenthesised, so the engine's check macro leaves the member call alone.
+    (App.add_option("--fps", Options.Fps, "Frames per second of game time")->check)(CLI::Range(1, 100000));
+
+    TMap<CLI::App*, FHostCommand*> Subcommands;
+    for (FHostCommand* Command : FHostCommandRegistry::Get().GetCommands())
+    {
+        CLI::App* Subcommand = App.add_subcommand(Command->GetName(), Command->GetDescription());
+        Command->Configure(*Subcommand);
+        Subcommands.Add(Subcommand, Command);
+    }
+
+    try
+    {
+        App.parse(ArgC, ArgV);
+    }
+    catch (const CLI::ParseError& ParseError)
+    {
+        return App.exit(ParseError, Out, Err);
+    }
+
+    Options.ContentDir = FString(ContentDir);
+    Options.ConfigDir = FString(ConfigDir);
+    Options.SavedDir = FString(SavedDir);
+    if (Seed)
+    {
+        Options.Seed = *Seed;
+    }
+    for (const TPair<CLI::App*, FHostCommand*>& Pair : Subcommands)
+    {
+        if (Pair.Key->parsed())
+        {
+            ApplyHostOptions(Options);
+            return Pair.Value->Run(Options, Out);
+        }
+    }
+    Err << "tidewake: a command is required\n" << App.help();
+    return 1;
+}

@@ -1,0 +1,1 @@
+#include "DataAsset/FishingRewardDataAsset.h"
