@@ -19,7 +19,7 @@
 
 namespace
 {
-enum class EMapSize : int64
+enum class EMapSize : uint8
 {
     Bundled,
     Large,
@@ -107,10 +107,10 @@ void CollectNow(benchmark::State& State)
     State.ResumeTiming();
 }
 
-void BM_GenerateMap(benchmark::State& State)
+void BM_GenerateMap(benchmark::State& State, EMapSize Size)
 {
     FMapBench& Bench = FMapBench::Get();
-    Bench.Map->MapConfig = Bench.ConfigFor(EMapSize(State.range(0)));
+    Bench.Map->MapConfig = Bench.ConfigFor(Size);
     int64 Iteration = 0;
     for (auto _ : State)
     {
@@ -124,13 +124,14 @@ void BM_GenerateMap(benchmark::State& State)
     State.counters["nodes"] = double(Bench.Map->AllNodes.Num());
     State.counters["connections"] = double(Bench.Map->AllConnections.Num());
 }
-BENCHMARK(BM_GenerateMap)->ArgName("large")->Arg(int64(EMapSize::Bundled))->Arg(int64(EMapSize::Large));
+BENCHMARK_CAPTURE(BM_GenerateMap, Bundled, EMapSize::Bundled);
+BENCHMARK_CAPTURE(BM_GenerateMap, Layers30x6, EMapSize::Large);
 
 /** One move from layer 0: the reachability of the whole map and one broadcast per node. */
-void BM_MoveFromLayerZero(benchmark::State& State)
+void BM_MoveFromLayerZero(benchmark::State& State, EMapSize Size)
 {
     FMapBench& Bench = FMapBench::Get();
-    Bench.Map->MapConfig = Bench.ConfigFor(EMapSize(State.range(0)));
+    Bench.Map->MapConfig = Bench.ConfigFor(Size);
     Bench.ResetBackpack();
     // A battle node, so that every move opens a level rather than filling the backpack once and then failing.
     const UFishingMapNode* Start = nullptr;
@@ -152,13 +153,14 @@ void BM_MoveFromLayerZero(benchmark::State& State)
         Bench.Map->MoveToNode(Start->NodeID);
     }
 }
-BENCHMARK(BM_MoveFromLayerZero)->ArgName("large")->Arg(int64(EMapSize::Bundled))->Arg(int64(EMapSize::Large));
+BENCHMARK_CAPTURE(BM_MoveFromLayerZero, Bundled, EMapSize::Bundled);
+BENCHMARK_CAPTURE(BM_MoveFromLayerZero, Layers30x6, EMapSize::Large);
 
 /** A full walk to the boss on a new map, entering every node's content on the way. */
-void BM_WalkToTheBoss(benchmark::State& State)
+void BM_WalkToTheBoss(benchmark::State& State, EMapSize Size)
 {
     FMapBench& Bench = FMapBench::Get();
-    Bench.Map->MapConfig = Bench.ConfigFor(EMapSize(State.range(0)));
+    Bench.Map->MapConfig = Bench.ConfigFor(Size);
     int64 Iteration = 0;
     for (auto _ : State)
     {
@@ -173,5 +175,6 @@ void BM_WalkToTheBoss(benchmark::State& State)
         WalkToTheBoss(*Bench.Map);
     }
 }
-BENCHMARK(BM_WalkToTheBoss)->ArgName("large")->Arg(int64(EMapSize::Bundled))->Arg(int64(EMapSize::Large));
+BENCHMARK_CAPTURE(BM_WalkToTheBoss, Bundled, EMapSize::Bundled);
+BENCHMARK_CAPTURE(BM_WalkToTheBoss, Layers30x6, EMapSize::Large);
 } // namespace

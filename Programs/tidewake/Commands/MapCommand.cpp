@@ -181,6 +181,9 @@ public:
     }
     void Configure(CLI::App& Command) override
     {
+        // The command object outlives one command line; options left out must not keep an earlier value.
+        ConfigPath.clear();
+        bWalk = false;
         Command.add_option("--map-config", ConfigPath, "Map configuration asset (default: the bundled one)");
         Command.add_flag("--walk", bWalk, "Move along a path to the boss, entering every node's content");
     }

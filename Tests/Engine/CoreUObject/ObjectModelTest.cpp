@@ -287,3 +287,9 @@ TEST_F(ObjectModel, ImportTextReadsTheEngineTextForm)
     EXPECT_EQ(Thing->Slot.X, 5);
     EXPECT_TRUE(Thing->Slot.bIsActive);
 }
+
+TEST_F(ObjectModel, AbstractClassesHaveADefaultObjectButNoInstances)
+{
+    EXPECT_NE(UTestAbstractThing::StaticClass()->GetDefaultObject(), nullptr);
+    EXPECT_EQ(NewObject<UTestAbstractThing>(), nullptr);
+}

@@ -109,6 +109,12 @@ public:
     int32 Apply_Implementation(int32 Value) override { return Value * 10; }
 };
 
+UCLASS(Abstract)
+class UTestAbstractThing : public UObject
+{
+    GENERATED_BODY()
+};
+
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnTestSignal, int32, Amount);
 
 /** A native holder that keeps one object alive. */

@@ -1,5 +1,5 @@
 // Map generation: layers of random nodes, a centred layout, and connections between adjacent layers that never
-// cross. The generator is shared and never seeded, so the order of the random draws is part of the behaviour.
+// cross. The generator is shared and never seeded, so the order of the random draws matters.
 #include "Gameplay/Subsystem/FishingMapSubSystem.h"
 
 #include "Math/UnrealMathUtility.h"

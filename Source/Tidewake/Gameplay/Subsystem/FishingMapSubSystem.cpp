@@ -57,9 +57,9 @@ TMap<FGuid, UFishingMapNode*> UFishingMapSubSystem::MakeNodeIndex() const
     Index.Reserve(AllNodes.Num());
     for (UFishingMapNode* Node : AllNodes)
     {
-        if (Node && !Index.Contains(Node->NodeID))
+        if (Node)
         {
-            Index.Add(Node->NodeID, Node);
+            Index.FindOrAdd(Node->NodeID, Node);
         }
     }
     return Index;

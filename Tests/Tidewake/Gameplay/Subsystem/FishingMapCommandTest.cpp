@@ -1,4 +1,4 @@
-// The bundled map configuration and the host's "map" command that plays the map level's part on it.
+// The bundled map configuration and the host's "map" command that plays the map level's role on it.
 #include "DataAsset/FishInfoConfigAsset.h"
 #include "DataAsset/MapConfigAsset.h"
 #include "HostCommand.h"

@@ -27,21 +27,6 @@ bool MatchesAt(const std::string& Text, size_t Position, const TCHAR* Sub, size_
     return true;
 }
 
-FString VPrintf(const TCHAR* Format, va_list Args)
-{
-    va_list Copy;
-    va_copy(Copy, Args);
-    const int Needed = std::vsnprintf(nullptr, 0, Format, Copy);
-    va_end(Copy);
-    if (Needed <= 0)
-    {
-        return FString();
-    }
-    std::string Buffer(size_t(Needed) + 1, '\0');
-    std::vsnprintf(Buffer.data(), Buffer.size(), Format, Args);
-    Buffer.resize(size_t(Needed));
-    return FString(std::move(Buffer));
-}
 } // namespace
 
 // --- FCString ------------------------------------------------------------------------------------------------------
@@ -220,7 +205,7 @@ FString FString::Printf(const TCHAR* Format, ...)
 {
     va_list Args;
     va_start(Args, Format);
-    FString Result = VPrintf(Format, Args);
+    FString Result = PrintfV(Format, Args);
     va_end(Args);
     return Result;
 }
@@ -229,7 +214,7 @@ FString& FString::Appendf(const TCHAR* Format, ...)
 {
     va_list Args;
     va_start(Args, Format);
-    Append(VPrintf(Format, Args));
+    Append(PrintfV(Format, Args));
     va_end(Args);
     return *this;
 }
@@ -726,4 +711,20 @@ bool LexTryParseString(bool& OutValue, const TCHAR* Buffer)
         return true;
     }
     return false;
+}
+
+FString FString::PrintfV(const TCHAR* Format, va_list Args)
+{
+    va_list Copy;
+    va_copy(Copy, Args);
+    const int Needed = std::vsnprintf(nullptr, 0, Format, Copy);
+    va_end(Copy);
+    if (Needed <= 0)
+    {
+        return FString();
+    }
+    std::string Buffer(size_t(Needed) + 1, '\0');
+    std::vsnprintf(Buffer.data(), Buffer.size(), Format, Args);
+    Buffer.resize(size_t(Needed));
+    return FString(std::move(Buffer));
 }

@@ -20,22 +20,6 @@ std::vector<FLogCategoryBase*>& GetCategoryRegistry()
     return *Registry;
 }
 
-FString FormatV(const TCHAR* Format, va_list Args)
-{
-    va_list Copy;
-    va_copy(Copy, Args);
-    const int Needed = std::vsnprintf(nullptr, 0, Format, Copy);
-    va_end(Copy);
-    if (Needed <= 0)
-    {
-        return FString();
-    }
-    std::string Buffer(size_t(Needed) + 1, '\0');
-    std::vsnprintf(Buffer.data(), Buffer.size(), Format, Args);
-    Buffer.resize(size_t(Needed));
-    return FString(std::move(Buffer));
-}
-
 /** A fatal line must be seen even when the standard error device is off. */
 void WriteFatal(const FString& Line)
 {
@@ -185,7 +169,7 @@ void UE::Logging::Private::Log(const FLogCategoryBase& Category, ELogVerbosity::
     (void)Line;
     va_list Args;
     va_start(Args, Format);
-    const FString Message = FormatV(Format, Args);
+    const FString Message = FString::PrintfV(Format, Args);
     va_end(Args);
     FOutputDeviceRedirector::Get()->Serialize(*Message, Verbosity, Category.GetCategoryName());
 }
@@ -195,7 +179,7 @@ void UE::Logging::Private::LogFatal(const FLogCategoryBase& Category, const ANSI
 {
     va_list Args;
     va_start(Args, Format);
-    const FString Message = FormatV(Format, Args);
+    const FString Message = FString::PrintfV(Format, Args);
     va_end(Args);
     FOutputDeviceRedirector::Get()->Serialize(*Message, ELogVerbosity::Fatal, Category.GetCategoryName());
     if (!FOutputDeviceStdErr::IsEnabled())
@@ -214,7 +198,7 @@ void FOutputDevice::Logf(const TCHAR* Format, ...)
 {
     va_list Args;
     va_start(Args, Format);
-    const FString Message = FormatV(Format, Args);
+    const FString Message = FString::PrintfV(Format, Args);
     va_end(Args);
     Serialize(*Message, ELogVerbosity::Log, NAME_None);
 }
@@ -223,7 +207,7 @@ void FOutputDevice::Logf(ELogVerbosity::Type Verbosity, const TCHAR* Format, ...
 {
     va_list Args;
     va_start(Args, Format);
-    const FString Message = FormatV(Format, Args);
+    const FString Message = FString::PrintfV(Format, Args);
     va_end(Args);
     Serialize(*Message, Verbosity, NAME_None);
 }
@@ -399,7 +383,7 @@ void FDebug::AssertFailedf(const ANSICHAR* Expr, const ANSICHAR* File, int32 Lin
 {
     va_list Args;
     va_start(Args, Format);
-    const FString Message = FormatV(Format, Args);
+    const FString Message = FString::PrintfV(Format, Args);
     va_end(Args);
     FailAssertion(Expr, File, Line, Message);
 }
@@ -413,7 +397,7 @@ void FDebug::EnsureFailedf(const ANSICHAR* Expr, const ANSICHAR* File, int32 Lin
 {
     va_list Args;
     va_start(Args, Format);
-    const FString Message = FormatV(Format, Args);
+    const FString Message = FString::PrintfV(Format, Args);
     va_end(Args);
     ReportEnsure(Expr, File, Line, Message);
 }

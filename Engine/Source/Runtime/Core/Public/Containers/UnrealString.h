@@ -9,6 +9,7 @@
 #include "Misc/Char.h"
 #include "Templates/TypeHash.h"
 
+#include <cstdarg>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -147,6 +148,8 @@ public:
     void RemoveAt(int32 Index, int32 Count = 1);
 
     CORE_API static FString Printf(const TCHAR* Format, ...) __attribute__((format(printf, 1, 2)));
+    /** Printf over an argument list, for variadic wrappers such as the logger. */
+    CORE_API static FString PrintfV(const TCHAR* Format, va_list Args) __attribute__((format(printf, 1, 0)));
     CORE_API FString& Appendf(const TCHAR* Format, ...) __attribute__((format(printf, 2, 3)));
     CORE_API static FString FromInt(int32 Number);
     /** The engine's float text: "%f" with trailing zeros cut, keeping at least InMinFractionalDigits ("1.0", "2.25").

@@ -42,7 +42,9 @@ TArray<TFunction<void(UObject*)>>& FCoreUObjectDelegates::OnObjectConstructed()
 UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& Params)
 {
     UClass* Class = Params.Class;
-    if (!Class || !Class->ClassConstructor || Class->HasAnyClassFlags(CLASS_Abstract))
+    // Abstract classes have default objects, as in the engine, but no instances.
+    if (!Class || !Class->ClassConstructor ||
+        (Class->HasAnyClassFlags(CLASS_Abstract) && !(Params.SetFlags & RF_ClassDefaultObject)))
     {
         UE_LOG(LogTemp, Error, TEXT("NewObject: class %s is abstract or has no constructor"),
                Class ? *Class->GetName() : TEXT("None"));
