@@ -19,7 +19,7 @@ play: release
 	@build/release/tidewake play
 
 test: dev
-	@cd build/dev && ctest --output-on-failure
+	@cd build/dev && ctest --output-on-failure -j $(JOBS)
 
 bench: setup
 	@cmake --preset release > /dev/null
