@@ -1,4 +1,4 @@
-// The module's shared definitions: the structures and enumerations several parts of the game use.
+// The module's shared definitions: the structures and enumerations that several features of the game share.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -12,7 +12,7 @@ class USkill;
 class USkillManager;
 class USkillTrigger;
 
-// Shared enumerations and structures are declared below, grouped by the part of the game that owns them.
+// Shared enumerations and structures are declared below, grouped by the feature that owns them.
 
 UCLASS()
 class TIDEWAKE_API UDefinations : public UObject

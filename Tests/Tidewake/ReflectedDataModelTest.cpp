@@ -127,6 +127,8 @@ TEST(ReflectedDataModel, EnumeratorsKeepTheirOrderDisplayNamesAndTooltips)
     }
     EXPECT_EQ(StaticEnum<EEffectTargetType>()->GetMetaData(TEXT("ToolTip")), TEXT("技能选择器类型"));
     EXPECT_EQ(StaticEnum<EQuestState>()->GetMetaData(TEXT("ToolTip")), TEXT("任务状态"));
+    // The skill categories carry no editor text of their own.
+    EXPECT_FALSE(StaticEnum<ESkillType>()->HasMetaData(TEXT("ToolTip")));
 }
 
 TEST(ReflectedDataModel, AccessFlagsDecideWhatIsEditedSavedAndSeen)

@@ -54,19 +54,26 @@ void UQuestAsset::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedE
     {
         return;
     }
-    for (const UQuestAsset* Other : Tidewake::LoadRegisteredAssetsOfClass<UQuestAsset>())
-    {
-        if (Other == this || Other->QuestID != QuestID)
+    // The search ends at the first holder, so the assets after it are never loaded.
+    const UQuestAsset* Conflict = nullptr;
+    Tidewake::ForEachRegisteredAssetOfClass<UQuestAsset>(
+        [this, &Conflict](const UQuestAsset* Other)
         {
-            continue;
-        }
-        const FString OtherName = Other->GetName();
-        const FText Message = FText::FromString(FString::Printf(
-            TEXT("QuestID %d 已被其他任务资产使用：\n%s\n\n请修改为不同的ID以避免冲突。"), QuestID, *OtherName));
-        const FText Title = FText::FromString(TEXT("QuestID 重复警告"));
-        FMessageDialog::Open(EAppMsgType::Ok, Message, Title);
-        UE_LOG(LogTemp, Warning, TEXT("QuestID %d 重复！已存在于资产: %s"), QuestID, *OtherName);
+            if (Other != this && Other->QuestID == QuestID)
+            {
+                Conflict = Other;
+            }
+            return Conflict == nullptr;
+        });
+    if (!Conflict)
+    {
         return;
     }
+    const FString OtherName = Conflict->GetName();
+    const FText Message = FText::FromString(FString::Printf(
+        TEXT("QuestID %d 已被其他任务资产使用：\n%s\n\n请修改为不同的ID以避免冲突。"), QuestID, *OtherName));
+    const FText Title = FText::FromString(TEXT("QuestID 重复警告"));
+    FMessageDialog::Open(EAppMsgType::Ok, Message, Title);
+    UE_LOG(LogTemp, Warning, TEXT("QuestID %d 重复！已存在于资产: %s"), QuestID, *OtherName);
 }
 #endif

@@ -75,7 +75,8 @@ TEST_F(ContainerInfo, QuarterTurnsSwapWidthAndHeight)
 TEST_F(ContainerInfo, RotationsMoveEachCellAsInTheThreeByTwoExample)
 {
     // The shape has rows ABC and DEF. Turned Ninety its rows read DA, EB, FC; turned OneEighty FED, CBA; turned
-    // TwentySeven CF, BE, AD. Each letter is checked alone, on a shape where only its cell is active.
+    // TwentySeven CF, BE, AD; a value outside the four turns leaves them as they are. Each letter is checked alone,
+    // on a shape where only its cell is active.
     struct FLetter
     {
         char Letter;
@@ -100,7 +101,8 @@ TEST_F(ContainerInfo, RotationsMoveEachCellAsInTheThreeByTwoExample)
         const TPair<EItemDegreeType, FIntPoint> Turns[] = {{EItemDegreeType::Zero, Letter.Zero},
                                                            {EItemDegreeType::Ninety, Letter.Ninety},
                                                            {EItemDegreeType::OneEighty, Letter.OneEighty},
-                                                           {EItemDegreeType::TwentySeven, Letter.TwentySeven}};
+                                                           {EItemDegreeType::TwentySeven, Letter.TwentySeven},
+                                                           {static_cast<EItemDegreeType>(9), Letter.Zero}};
         for (const TPair<EItemDegreeType, FIntPoint>& Turn : Turns)
         {
             const TArray<FIntPoint> Cells = ActiveLocalCells(MakeItem(Shape, 0, 0, Turn.Key));

@@ -82,6 +82,8 @@ TEST_F(QuestAsset, EditingQuestIdToATakenOneWarnsOnceNamingTheFirstHolder)
 {
     WriteQuest("Alpha", 4);
     WriteQuest("Beta", 4);
+    // Listed after the first holder: the search never reaches it, so its load error never shows.
+    Project.WriteAsset("Data/Quests/Broken", "/Script/Tidewake.QuestAsset", R"({"QuestID": 4, "NoSuchField": 1})");
     WriteQuest("Gamma", 1);
     UQuestAsset* Gamma = LoadQuest("Gamma");
     ASSERT_NE(Gamma, nullptr);
@@ -97,6 +99,8 @@ TEST_F(QuestAsset, EditingQuestIdToATakenOneWarnsOnceNamingTheFirstHolder)
     EXPECT_EQ(Dialogs[0].Message.ToString(),
               TEXT("QuestID 4 已被其他任务资产使用：\nAlpha\n\n请修改为不同的ID以避免冲突。"));
     EXPECT_TRUE(Log.Lines().Contains(TEXT("LogTemp: Warning: QuestID 4 重复！已存在于资产: Alpha")));
+    EXPECT_EQ(StaticFindObjectByPath(TEXT("/Game/Data/Quests/Beta.Beta")), nullptr);
+    EXPECT_EQ(Log.Count(ELogVerbosity::Error), 0);
 }
 
 TEST_F(QuestAsset, AnIdTakenOnlyByTheAssetItselfIsNoConflict)

@@ -41,13 +41,16 @@ TEST_F(FishFunctionLibraryTest, OptionsArePairsInMapOrderCopiedVerbatim)
         }
         UFishFunctionLibrary::OpenLevelWithOptions(GetWorld(), FName(TEXT("Doreve")), Options);
         const FString Expected = FString(Case.ExpectedOptions);
-        EXPECT_EQ(GetEngine()->GetPendingTravelURL(), Expected.IsEmpty() ? FString(TEXT("Doreve")) : TEXT("Doreve?") + Expected)
+        EXPECT_EQ(GetEngine()->GetPendingTravelURL(),
+                  Expected.IsEmpty() ? FString(TEXT("Doreve")) : TEXT("Doreve?") + Expected)
             << "the level name, then '?' and the options when there are any";
     }
 }
 
 TEST_F(FishFunctionLibraryTest, BattleLevelOpensWithTheEnemyAndMapOptions)
 {
+    // Absolute travel: the options of the level being left are not carried over.
+    ASSERT_TRUE(OpenLevel(TEXT("MapSystemTest"), TEXT("?fromMap=Old?stale=1")));
     TMap<FString, FString> Options;
     Options.Add(TEXT("enemyConfig"), TEXT("/Game/Data/Fish/Eel.Eel"));
     Options.Add(TEXT("fromMap"), TEXT("MapSystemTest"));
@@ -61,6 +64,25 @@ TEST_F(FishFunctionLibraryTest, BattleLevelOpensWithTheEnemyAndMapOptions)
     EXPECT_EQ(Received, TEXT("?enemyConfig=/Game/Data/Fish/Eel.Eel?fromMap=MapSystemTest"));
     EXPECT_EQ(UGameplayStatics::ParseOption(Received, TEXT("enemyConfig")), TEXT("/Game/Data/Fish/Eel.Eel"));
     EXPECT_EQ(UGameplayStatics::ParseOption(Received, TEXT("fromMap")), TEXT("MapSystemTest"));
+}
+
+TEST_F(FishFunctionLibraryTest, BlueprintNodesShowTheContextPinOnlyWhereNoWorldContextIsDeclared)
+{
+    const UClass* Library = UFishFunctionLibrary::StaticClass();
+    const UFunction* OpenLevel = Library->FindFunctionByName(FName(TEXT("OpenLevelWithOptions")));
+    const UFunction* GetActor = Library->FindFunctionByName(FName(TEXT("GetActorOfClass")));
+    ASSERT_NE(OpenLevel, nullptr);
+    ASSERT_NE(GetActor, nullptr);
+    for (const UFunction* Function : {OpenLevel, GetActor})
+    {
+        EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_Static)) << *Function->GetName();
+        EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_BlueprintCallable)) << *Function->GetName();
+        EXPECT_FALSE(Function->HasAnyFunctionFlags(FUNC_BlueprintPure)) << *Function->GetName();
+    }
+    EXPECT_EQ(OpenLevel->GetMetaData(FName(TEXT("Category"))), TEXT("FishFunctionLibrary"));
+    EXPECT_EQ(OpenLevel->GetMetaData(FName(TEXT("WorldContext"))), TEXT("WorldContextObject"));
+    EXPECT_EQ(GetActor->GetMetaData(FName(TEXT("Category"))), TEXT("Actor"));
+    EXPECT_FALSE(GetActor->HasMetaData(FName(TEXT("WorldContext"))));
 }
 
 TEST_F(FishFunctionLibraryTest, GetActorOfClassWithoutAClassReturnsNullEvenWithAWorld)

@@ -155,8 +155,23 @@ TEST_F(FishingMapData, EditorMetadataLimitsOnlyTotalLayersAndTheFishPicker)
     EXPECT_EQ(FindProperty(Config, TEXT("FishConfigAssets"))->GetMetaData(TEXT("AllowedClasses")),
               TEXT("FishInfoConfigAsset"));
 
-    // Blueprints read the map but never edit it; only the player position is theirs to write.
+    // Designers edit configurations and nodes anywhere, and Blueprints may write every field of them.
     const UClass* Subsystem = UFishingMapSubSystem::StaticClass();
+    TArray<const FProperty*> Editable = {FindProperty(Subsystem, TEXT("MapConfig"))};
+    for (const UClass* Owner : {Config, static_cast<const UClass*>(UFishingMapNode::StaticClass())})
+    {
+        for (const FProperty* Property : Owner->GetOwnProperties())
+        {
+            Editable.Add(Property);
+        }
+    }
+    for (const FProperty* Property : Editable)
+    {
+        EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible)) << *Property->GetName();
+        EXPECT_FALSE(Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly)) << *Property->GetName();
+    }
+
+    // Blueprints read the map but never edit it; only the player position is theirs to write.
     EXPECT_TRUE(FindProperty(Subsystem, TEXT("AllNodes"))->HasAnyPropertyFlags(CPF_BlueprintReadOnly));
     EXPECT_FALSE(FindProperty(Subsystem, TEXT("AllNodes"))->HasAnyPropertyFlags(CPF_Edit));
     EXPECT_TRUE(FindProperty(Subsystem, TEXT("OnNodeStateChange"))->HasAnyPropertyFlags(CPF_BlueprintAssignable));
@@ -164,14 +179,36 @@ TEST_F(FishingMapData, EditorMetadataLimitsOnlyTotalLayersAndTheFishPicker)
     EXPECT_TRUE(PlayerPos->HasAnyPropertyFlags(CPF_BlueprintVisible));
     EXPECT_FALSE(PlayerPos->HasAnyPropertyFlags(CPF_BlueprintReadOnly | CPF_Edit));
 
-    const UFunction* MoveToAble = Subsystem->FindFunctionByName(FName(TEXT("MoveToAble")));
-    ASSERT_NE(MoveToAble, nullptr);
-    EXPECT_TRUE(MoveToAble->HasAnyFunctionFlags(FUNC_BlueprintPure));
-    const UFunction* GenerateMap = Subsystem->FindFunctionByName(FName(TEXT("GenerateMap")));
-    ASSERT_NE(GenerateMap, nullptr);
-    EXPECT_TRUE(GenerateMap->HasAnyFunctionFlags(FUNC_BlueprintCallable));
-    EXPECT_EQ(GenerateMap->GetMetaData(TEXT("ToolTip")), TEXT("生成地图"));
-    EXPECT_EQ(Subsystem->FindFunctionByName(FName(TEXT("GenerateMapWithConfig"))), nullptr);
+    struct FExpectedFunction
+    {
+        const TCHAR* Name;
+        bool bPure;
+        bool bConst;
+        const TCHAR* ToolTip;
+    };
+    const FExpectedFunction Functions[] = {
+        {TEXT("GenerateMap"), false, false, TEXT("生成地图")},
+        {TEXT("ClearMap"), false, false, TEXT("清空地图")},
+        {TEXT("GetNode"), true, false, TEXT("")},
+        {TEXT("GetNodeAtLayerIndex"), true, true, TEXT("")},
+        {TEXT("MoveToAble"), true, false, TEXT("")},
+        {TEXT("MoveToNode"), false, false, TEXT("")},
+    };
+    for (const FExpectedFunction& Expected : Functions)
+    {
+        const UFunction* Function = Subsystem->FindFunctionByName(FName(Expected.Name));
+        ASSERT_NE(Function, nullptr) << Expected.Name;
+        EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_BlueprintCallable)) << Expected.Name;
+        EXPECT_EQ(Function->HasAnyFunctionFlags(FUNC_BlueprintPure), Expected.bPure) << Expected.Name;
+        EXPECT_EQ(Function->HasAnyFunctionFlags(FUNC_Const), Expected.bConst) << Expected.Name;
+        EXPECT_EQ(Function->GetMetaData(TEXT("Category")), TEXT("FishingMap")) << Expected.Name;
+        EXPECT_EQ(Function->GetMetaData(TEXT("ToolTip")), Expected.ToolTip) << Expected.Name;
+    }
+    for (const TCHAR* Native :
+         {TEXT("GenerateMapWithConfig"), TEXT("GetLayerCount"), TEXT("GenerateNodes"), TEXT("GetAllConnectedNodes")})
+    {
+        EXPECT_EQ(Subsystem->FindFunctionByName(FName(Native)), nullptr) << Native;
+    }
 }
 
 TEST_F(FishingMapData, AnUngeneratedMapFindsNothing)
