@@ -75,26 +75,6 @@ bool IsSkippedProperty(const FProperty* Property)
     return Property->HasAnyPropertyFlags(CPF_Transient) || Property->GetKind() == EPropertyKind::Delegate;
 }
 
-bool IsNumericKind(EPropertyKind Kind)
-{
-    switch (Kind)
-    {
-    case EPropertyKind::Int8:
-    case EPropertyKind::Int16:
-    case EPropertyKind::Int32:
-    case EPropertyKind::Int64:
-    case EPropertyKind::Byte:
-    case EPropertyKind::UInt16:
-    case EPropertyKind::UInt32:
-    case EPropertyKind::UInt64:
-    case EPropertyKind::Float:
-    case EPropertyKind::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 struct FIntegerRange
 {
     int64 Min;
@@ -608,8 +588,8 @@ bool FJsonObjectSerializer::ReadStruct(const UScriptStruct* Struct, void* Value,
                 Members.Add(Member);
             }
         }
-        const bool bAllNumeric =
-            !Members.ContainsByPredicate([](const FProperty* Member) { return !IsNumericKind(Member->GetKind()); });
+        const bool bAllNumeric = !Members.ContainsByPredicate(
+            [](const FProperty* Member) { return !Member->IsInteger() && !Member->IsFloatingPoint(); });
         if (bAllNumeric && int32(Json.size()) == Members.Num())
         {
             // Check every element first, so that a bad one leaves the whole value as it was.
