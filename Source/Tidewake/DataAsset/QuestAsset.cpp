@@ -1,6 +1,7 @@
 #include "DataAsset/QuestAsset.h"
 
 #include "DataAsset/RegisteredAssets.h"
+#include "Gameplay/Subsystem/QuestManager.h"
 #include "Misc/MessageDialog.h"
 #include "UObject/PropertyChangedEvent.h"
 
@@ -26,8 +27,10 @@ bool UQuestAsset::Acceptable()
 void UQuestAsset::OnDialogueComplete()
 {
     bDialogueCompleted = true;
-    // The guarded acceptance, saving when it accepts, arrives with the quest manager:
-    // QuestManager->AcceptQuest(this, true);
+    if (IsValid(QuestManager))
+    {
+        QuestManager->AcceptQuest(this, true);
+    }
 }
 
 void UQuestAsset::PostDuplicate(bool bDuplicateForPIE)

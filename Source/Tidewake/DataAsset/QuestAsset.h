@@ -74,7 +74,7 @@ public:
 #endif
 
 private:
-    // Reflected (a plain UPROPERTY(), for the garbage collector) once the quest manager's header exists.
+    UPROPERTY()
     TObjectPtr<UQuestManager> QuestManager = nullptr;
 
     /** The trigger dialogue has ended since the last Initialize. */

@@ -1,5 +1,5 @@
-// The quest types shared by quest assets, catch items and the quest manager: states, objective kinds, targets,
-// objectives, rewards and the run-time progress of one objective.
+// The quest types shared by quest assets, catch items, the quest manager and the save game: states, objective kinds,
+// targets, objectives, rewards, the run-time progress of one objective and the saved record of one quest.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -97,4 +97,31 @@ struct FQuestProgress
     /** 是否已完成 */
     UPROPERTY(BlueprintReadWrite, Category = "Quest")
     bool bCompleted = false;
+};
+
+/** 任务存档数据 */
+USTRUCT(BlueprintType)
+struct FQuestSaveData
+{
+    GENERATED_BODY()
+
+    /** 任务ID */
+    UPROPERTY(SaveGame, BlueprintReadWrite, Category = "QuestSaveData")
+    int32 QuestID = 0;
+
+    /** 是否正在追踪 */
+    UPROPERTY(SaveGame, BlueprintReadWrite, Category = "QuestSaveData")
+    bool bFollowing = false;
+
+    /** 任务状态 */
+    UPROPERTY(SaveGame, BlueprintReadWrite, Category = "QuestSaveData")
+    EQuestState QuestState = EQuestState::NotStarted;
+
+    /** 目标进度列表 */
+    UPROPERTY(SaveGame, BlueprintReadWrite, Category = "QuestSaveData")
+    TArray<int32> ObjectiveProgress;
+
+    /** 目标完成状态列表 */
+    UPROPERTY(SaveGame, BlueprintReadWrite, Category = "QuestSaveData")
+    TArray<bool> ObjectiveCompleted;
 };

@@ -69,6 +69,7 @@ TEST_F(LevelTravelTest, TravelKeepsTheGameInstanceItsTimersAndLocalPlayer)
 TEST_F(LevelTravelTest, LevelThatDoesNotExistOnlyWarnsAndTheGameStaysInItsWorld)
 {
     UWorld* World = GetWorld();
+    Log().Clear(); // only what the travel logs counts
     UGameplayStatics::OpenLevel(World, FName(TEXT("Nowhere")));
     Tick();
 

@@ -88,6 +88,7 @@ TEST_F(FishFunctionLibraryTest, BlueprintNodesShowTheContextPinOnlyWhereNoWorldC
 TEST_F(FishFunctionLibraryTest, GetActorOfClassWithoutAClassReturnsNullEvenWithAWorld)
 {
     SpawnActor<ATestRecordingActor>();
+    Log().Clear(); // only what the lookups log counts
     EXPECT_EQ(UFishFunctionLibrary::GetActorOfClass(GetWorld(), nullptr), nullptr);
     EXPECT_EQ(UFishFunctionLibrary::GetActorOfClass(nullptr, nullptr), nullptr);
     EXPECT_EQ(Log().Count(ELogVerbosity::Warning), 0) << "no world is looked for";

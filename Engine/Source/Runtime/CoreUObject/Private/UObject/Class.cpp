@@ -18,8 +18,9 @@ struct FTypeRegistry
 
 FTypeRegistry& Registry()
 {
-    static FTypeRegistry TypeRegistry;
-    return TypeRegistry;
+    // Never destroyed, like the types it describes.
+    static FTypeRegistry* TypeRegistry = new FTypeRegistry();
+    return *TypeRegistry;
 }
 
 const FString& EmptyString()

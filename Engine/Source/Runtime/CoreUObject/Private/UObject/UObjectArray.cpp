@@ -2,8 +2,9 @@
 
 FUObjectArray& FUObjectArray::Get()
 {
-    static FUObjectArray Array;
-    return Array;
+    // Never destroyed: objects still alive at exit stay reachable, and nothing runs after the table is gone.
+    static FUObjectArray* Array = new FUObjectArray();
+    return *Array;
 }
 
 void FUObjectArray::Allocate(UObject* Object)

@@ -1,0 +1,7 @@
+#include "Gameplay/FishGameInstance.h"
+
+void UFishGameInstance::OnStart()
+{
+    Super::OnStart();
+    InitTutorialSteps();
+}
