@@ -144,6 +144,11 @@ void ApplyHostOptions(FHostOptions& Options)
                          "give one with --content\n";
         }
     }
+    if (!Options.ContentDir.IsEmpty())
+    {
+        // As a directory with its trailing separator, so "Content" and "Content/" name the same folders.
+        Options.ContentDir = AsDirectory(fs::absolute(fs::path(std::string(*Options.ContentDir)), Error));
+    }
     if (Options.ConfigDir.IsEmpty() && !Options.ContentDir.IsEmpty())
     {
         Options.ConfigDir = AsDirectory(
