@@ -14,39 +14,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-class FHostFunctionCommand final : public FHostCommand
-{
-public:
-    FHostFunctionCommand(const char* InName, const char* InDescription, FHostArgumentsFunction InFunction)
-        : Name(InName), Description(InDescription), Function(InFunction)
-    {
-    }
-
-    const char* GetName() const override { return Name; }
-    const char* GetDescription() const override { return Description; }
-    void Configure(CLI::App& Command) override
-    {
-        // Everything after the command's name is its own to read.
-        Command.prefix_command();
-        Subcommand = &Command;
-    }
-    int32 Run(const FHostOptions& Options, std::ostream& Out) override
-    {
-        TArray<FString> Arguments;
-        for (const std::string& Argument : Subcommand->remaining())
-        {
-            Arguments.Add(FString(Argument));
-        }
-        return Function(Arguments, Out);
-    }
-
-private:
-    const char* Name;
-    const char* Description;
-    FHostArgumentsFunction Function;
-    CLI::App* Subcommand = nullptr;
-};
-
 std::optional<fs::path> FindContentUpward(fs::path Start)
 {
     std::error_code Error;
@@ -108,12 +75,6 @@ FHostCommand* FHostCommandRegistry::Find(const FString& Name) const
         }
     }
     return nullptr;
-}
-
-FHostFunctionCommandRegistration::FHostFunctionCommandRegistration(const char* Name, const char* Description,
-                                                                   FHostArgumentsFunction Function)
-{
-    FHostCommandRegistry::Get().Register(MakeUnique<FHostFunctionCommand>(Name, Description, Function));
 }
 
 FString FindDefaultContentDir()

@@ -39,9 +39,6 @@ public:
     virtual int32 Run(const FHostOptions& Options, std::ostream& Out) = 0;
 };
 
-/** A command that reads its arguments itself: everything after its name is handed over as given. */
-using FHostArgumentsFunction = int32 (*)(const TArray<FString>& Arguments, std::ostream& Out);
-
 class FHostCommandRegistry
 {
 public:
@@ -60,12 +57,6 @@ private:
 template <class T> struct THostCommandRegistration
 {
     THostCommandRegistration() { FHostCommandRegistry::Get().Register(MakeUnique<T>()); }
-};
-
-/** In a command's file: static FHostFunctionCommandRegistration GSave("save", "Prints a save slot", &RunSave); */
-struct FHostFunctionCommandRegistration
-{
-    FHostFunctionCommandRegistration(const char* Name, const char* Description, FHostArgumentsFunction Function);
 };
 
 /** Parses the command line, applies the common options and runs the chosen command. --help prints the usage;
