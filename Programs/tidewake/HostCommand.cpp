@@ -48,33 +48,25 @@ FHostCommandRegistry& FHostCommandRegistry::Get()
     return Registry;
 }
 
-void FHostCommandRegistry::Register(TUniquePtr<FHostCommand> Command)
+void FHostCommandRegistry::Register(FCommandFactory Factory)
 {
-    checkf(!Find(Command->GetName()), TEXT("Two host commands are called %s"), Command->GetName());
-    Commands.Add(MoveTemp(Command));
+    const FString Name(Factory()->GetName());
+    checkf(!Factories.ContainsByPredicate([&Name](const FCommandFactory& Other)
+                                          { return Name.Equals(Other()->GetName(), ESearchCase::CaseSensitive); }),
+           TEXT("Two host commands are called %s"), *Name);
+    Factories.Add(MoveTemp(Factory));
 }
 
-TArray<FHostCommand*> FHostCommandRegistry::GetCommands() const
+TArray<TUniquePtr<FHostCommand>> FHostCommandRegistry::CreateCommands() const
 {
-    TArray<FHostCommand*> Result;
-    for (const TUniquePtr<FHostCommand>& Command : Commands)
+    TArray<TUniquePtr<FHostCommand>> Result;
+    for (const FCommandFactory& Factory : Factories)
     {
-        Result.Add(Command.Get());
+        Result.Add(Factory());
     }
-    Result.Sort([](const FHostCommand& A, const FHostCommand& B) { return std::string(A.GetName()) < B.GetName(); });
+    Result.Sort([](const TUniquePtr<FHostCommand>& A, const TUniquePtr<FHostCommand>& B)
+                { return std::string(A->GetName()) < B->GetName(); });
     return Result;
-}
-
-FHostCommand* FHostCommandRegistry::Find(const FString& Name) const
-{
-    for (const TUniquePtr<FHostCommand>& Command : Commands)
-    {
-        if (Name.Equals(Command->GetName(), ESearchCase::CaseSensitive))
-        {
-            return Command.Get();
-        }
-    }
-    return nullptr;
 }
 
 FString FindDefaultContentDir()
@@ -155,12 +147,14 @@ int32 RunHostCommandLine(int32 ArgC, const char* const* ArgV, std::ostream& Out,
     // Parenthesised, so the engine's check macro leaves the member call alone.
     (App.add_option("--fps", Options.Fps, "Frames per second of game time")->check)(CLI::Range(1, 100000));
 
+    // Fresh commands for every command line: option values never carry over from an earlier run in this process.
+    const TArray<TUniquePtr<FHostCommand>> Commands = FHostCommandRegistry::Get().CreateCommands();
     TMap<CLI::App*, FHostCommand*> Subcommands;
-    for (FHostCommand* Command : FHostCommandRegistry::Get().GetCommands())
+    for (const TUniquePtr<FHostCommand>& Command : Commands)
     {
         CLI::App* Subcommand = App.add_subcommand(Command->GetName(), Command->GetDescription());
         Command->Configure(*Subcommand);
-        Subcommands.Add(Subcommand, Command);
+        Subcommands.Add(Subcommand, Command.Get());
     }
 
     try

@@ -42,21 +42,25 @@ public:
 class FHostCommandRegistry
 {
 public:
+    using FCommandFactory = TFunction<TUniquePtr<FHostCommand>()>;
+
     static FHostCommandRegistry& Get();
 
-    void Register(TUniquePtr<FHostCommand> Command);
-    /** In name order. */
-    TArray<FHostCommand*> GetCommands() const;
-    FHostCommand* Find(const FString& Name) const;
+    void Register(FCommandFactory Factory);
+    /** A new instance of every command, in name order. */
+    TArray<TUniquePtr<FHostCommand>> CreateCommands() const;
 
 private:
-    TArray<TUniquePtr<FHostCommand>> Commands;
+    TArray<FCommandFactory> Factories;
 };
 
 /** In a command's file: static THostCommandRegistration<FMyCommand> GMyCommandRegistration; */
 template <class T> struct THostCommandRegistration
 {
-    THostCommandRegistration() { FHostCommandRegistry::Get().Register(MakeUnique<T>()); }
+    THostCommandRegistration()
+    {
+        FHostCommandRegistry::Get().Register([]() -> TUniquePtr<FHostCommand> { return MakeUnique<T>(); });
+    }
 };
 
 /** Parses the command line, applies the common options and runs the chosen command. --help prints the usage;

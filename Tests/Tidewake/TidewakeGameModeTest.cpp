@@ -92,10 +92,11 @@ TEST_F(TidewakeGameMode, EachLevelBringsAGameModeThatWaitsAgain)
     ASSERT_NE(First, nullptr);
     TickFor(1.1f);
     ASSERT_TRUE(First->IsBattleStarted());
+    const TWeakObjectPtr<ATidewakeGameMode> WeakFirst(First); // the old one may be freed and its memory reused
 
     const ATidewakeGameMode* Second = OpenBattle(TEXT("BossBattle"), 1.f);
     ASSERT_NE(Second, nullptr);
-    ASSERT_NE(Second, First);
+    ASSERT_FALSE(WeakFirst.IsValid()) << "the first level's game mode went with its level";
     EXPECT_FALSE(Second->IsBattleStarted());
     TickFor(1.1f);
     EXPECT_TRUE(Second->IsBattleStarted());
