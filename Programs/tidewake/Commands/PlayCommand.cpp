@@ -1,8 +1,7 @@
-// "play": the main job. Runs what the game can do on the bundled content, one part after another, each through
-// its own command, and fails when any part fails.
+// "play": the main job. The whole game on the bundled content, scene after scene, continuing from the save that
+// the previous game left; the seed it ran with is the first line, so --seed reproduces it.
 #include "HostCommand.h"
-
-#include <ostream>
+#include "Play/PlayFlow.h"
 
 namespace
 {
@@ -12,45 +11,29 @@ public:
     const char* GetName() const override { return "play"; }
     const char* GetDescription() const override
     {
-        return "Runs the game's parts in turn: the start level, the node map walked to the boss, a content check";
+        return "Plays the whole game from the save: start, tutorial, harbour, sailing to a bite, the battle, the "
+               "catch into the hold, quests, the node map to the boss; exits non-zero on a fault";
+    }
+    void Configure(CLI::App& Command) override
+    {
+        Command.add_flag("--log", bLog, "Adds every engine log line to the account (errors are always shown)");
+        Command.add_option("--map-config", MapConfig, "Map configuration asset (default: the bundled one)");
     }
     int32 Run(const FHostOptions& Options, std::ostream& Out) override
     {
-        const TArray<TArray<std::string>> Parts = {
-            {"run", "--seconds", "3"},
-            {"map", "--walk"},
-            {"content", "check"},
-        };
-        for (const TArray<std::string>& Part : Parts)
+        FPlaySettings Settings;
+        Settings.Seed = Options.Seed.IsSet() ? Options.Seed.GetValue() : MakeClockSeed();
+        Settings.bLog = bLog;
+        if (!MapConfig.empty())
         {
-            TArray<std::string> Arguments = CommonArguments(Options);
-            Arguments.Append(Part);
-            TArray<const char*> ArgV;
-            for (const std::string& Argument : Arguments)
-            {
-                ArgV.Add(Argument.c_str());
-            }
-            Out << "== tidewake " << Part[0] << "\n";
-            if (const int32 Result = RunHostCommandLine(ArgV.Num(), ArgV.GetData(), Out, Out); Result != 0)
-            {
-                Out << "tidewake play: " << Part[0] << " failed with exit code " << Result << "\n";
-                return Result;
-            }
+            Settings.MapConfigPath = FString(MapConfig.c_str());
         }
-        return 0;
+        return RunPlay(Options, Settings, Out);
     }
 
 private:
-    static TArray<std::string> CommonArguments(const FHostOptions& Options)
-    {
-        TArray<std::string> Arguments = {"tidewake", "--content", *Options.ContentDir, "--config", *Options.ConfigDir,
-                                         "--saved", *Options.SavedDir, "--fps", std::to_string(Options.Fps)};
-        if (Options.Seed.IsSet())
-        {
-            Arguments.Append({"--seed", std::to_string(Options.Seed.GetValue())});
-        }
-        return Arguments;
-    }
+    bool bLog = false;
+    std::string MapConfig;
 };
 
 THostCommandRegistration<FPlayCommand> GPlayCommandRegistration;

@@ -1,0 +1,148 @@
+// The start of the game: the save slot looked at before anything can write it, the game instance started (its
+// subsystems load the save), and for a new game the bundled ship with an empty hold and warehouse.
+#include "DataAsset/ShipConfigAsset.h"
+#include "Engine/World.h"
+#include "Gameplay/Subsystem/GameInfoManager.h"
+#include "Gameplay/Subsystem/QuestManager.h"
+#include "Misc/Paths.h"
+#include "Play/QuestReport.h"
+#include "Play/Scenes/PlayScenes.h"
+#include "SaveGameSystem.h"
+
+namespace
+{
+const TCHAR* const SaveSlot = TEXT("GameInfo");
+
+enum class ESaveAtStart : uint8
+{
+    Found,
+    None,
+    /** Damaged: the engine's load keeps it aside and the game starts anew. */
+    KeptAside,
+    /** Something the game must not write over: the game does not start. */
+    Untouchable,
+};
+
+/** The slot's path below the Saved folder, so the account reads the same wherever the game runs. */
+FString SlotDisplayPath()
+{
+    const FString Path = FSaveGameSlots::GetSlotFilePath(SaveSlot);
+    const FString& SavedDir = FPaths::ProjectSavedDir();
+    return Path.StartsWith(SavedDir, ESearchCase::CaseSensitive) ? TEXT("Saved/") + Path.RightChop(SavedDir.Len())
+                                                                 : Path;
+}
+
+ESaveAtStart InspectSave(FPlaySession& Session)
+{
+    FSaveGameData Data;
+    FString Error;
+    switch (FSaveGameSlots::ReadSlot(SaveSlot, Data, Error))
+    {
+    case ESaveGameSlotRead::Loaded:
+        if (Data.Header.SaveGameClassName != UPlayerInfoSaveGame::StaticClass()->GetPathName())
+        {
+            Session.Fault(FString::Printf(TEXT("%s holds a %s, not this game's save; it is left as it is"),
+                                          *SlotDisplayPath(), *Data.Header.SaveGameClassName));
+            return ESaveAtStart::Untouchable;
+        }
+        return ESaveAtStart::Found;
+    case ESaveGameSlotRead::Missing:
+        return ESaveAtStart::None;
+    case ESaveGameSlotRead::Damaged:
+        Session.Fault(FString::Printf(TEXT("%s is damaged (%s); it is kept aside and a new game starts"),
+                                      *SlotDisplayPath(), *Error));
+        return ESaveAtStart::KeptAside;
+    default:
+        Session.Fault(FString::Printf(TEXT("%s cannot be read (%s); it is left as it is"), *SlotDisplayPath(), *Error));
+        return ESaveAtStart::Untouchable;
+    }
+}
+
+/** What the new-game screen's Blueprint does: the ship's first hold and the warehouse, empty, then the ship. */
+bool StartNewGame(FPlaySession& Session, UGameInfoManager& GameInfo)
+{
+    const FPlaySettings& Settings = Session.GetSettings();
+    UShipConfigAsset* Ship = LoadObject<UShipConfigAsset>(nullptr, *Settings.ShipPath);
+    UShapeAsset* Warehouse = LoadObject<UShapeAsset>(nullptr, *Settings.WarehouseShapePath);
+    UShapeAsset* Hold = Ship && !Ship->Level_ShipShapes.IsEmpty() ? Ship->Level_ShipShapes[0].Get() : nullptr;
+    if (!Hold || !Warehouse)
+    {
+        Session.Fault(FString::Printf(TEXT("a new game needs the ship %s with a hold shape and the warehouse %s"),
+                                      *Settings.ShipPath, *Settings.WarehouseShapePath));
+        return false;
+    }
+    GameInfo.CreateGameInfoAndSave(Hold, Warehouse);
+    UPlayerInfoSaveGame* Save = GameInfo.GetPlayerInfo();
+    Save->ShipAssetID = Ship->GetPrimaryAssetId();
+    Save->ShipLevel = 0;
+    GameInfo.SaveGameInfo();
+    Session.Say(FString::Printf(TEXT("new game: the ship %s with a %dx%d hold, an empty warehouse"),
+                                *Ship->ShipName.ToString(), Hold->ShapeWidth, Hold->ShapeHeight));
+    return true;
+}
+
+/** The quests the save (or the start) left in progress. */
+void SayQuestsInProgress(FPlaySession& Session)
+{
+    const UQuestManager* Quests = Session.GetSubsystem<UQuestManager>();
+    if (!Quests)
+    {
+        return;
+    }
+    for (const FQuestSaveData& Record : Quests->GetQuestSaveData())
+    {
+        if (Record.QuestState == EQuestState::InProgress)
+        {
+            Session.Say(FString::Printf(TEXT("quest %s in progress (%s)"), *DescribeQuest(Record.QuestID),
+                                        *DescribeQuestProgress(Record)));
+        }
+    }
+}
+
+class FStartScene final : public FPlayScene
+{
+public:
+    const TCHAR* GetTitle() const override { return TEXT("Start"); }
+    EPlaySceneResult Play(FPlaySession& Session) override
+    {
+        const ESaveAtStart Save = InspectSave(Session);
+        if (Save == ESaveAtStart::Untouchable)
+        {
+            return EPlaySceneResult::Stop;
+        }
+
+        FHostEngine& Engine = Session.CreateEngine();
+        UGameInfoManager* GameInfo = Session.GetSubsystem<UGameInfoManager>();
+        if (!GameInfo)
+        {
+            Session.Fault(TEXT("the game instance has no game-information manager"));
+            return EPlaySceneResult::Stop;
+        }
+        if (!Engine.Start())
+        {
+            Session.Fault(TEXT("the default level could not be opened"));
+            return EPlaySceneResult::Stop;
+        }
+        Session.Say(FString::Printf(TEXT("the game instance started in %s"), *Engine.GetWorld()->GetMapName()));
+
+        if (Save == ESaveAtStart::Found && GameInfo->GetPlayerInfo())
+        {
+            const UPlayerInfoSaveGame* Loaded = GameInfo->GetPlayerInfo();
+            Session.Say(FString::Printf(TEXT("save loaded from %s: %d catches in the hold, %d fish defeated"),
+                                        *SlotDisplayPath(), Loaded->ShipContainerItems.Num(),
+                                        Loaded->Fish_defeated_IDS.Num()));
+        }
+        else if (!StartNewGame(Session, *GameInfo))
+        {
+            return EPlaySceneResult::Stop;
+        }
+        SayQuestsInProgress(Session);
+        return EPlaySceneResult::Continue;
+    }
+};
+} // namespace
+
+TUniquePtr<FPlayScene> MakeStartScene()
+{
+    return MakeUnique<FStartScene>();
+}

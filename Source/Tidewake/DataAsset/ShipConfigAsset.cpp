@@ -1,0 +1,1 @@
+#include "DataAsset/ShipConfigAsset.h"
