@@ -282,3 +282,16 @@ TEST_F(PlayFlow, ACatchWhoseContentIsGoneKeepsItsRecordAndIsReported)
     const int32 PerchAfter = CountInHold(*After, TEXT("Perch"));
     EXPECT_EQ(PerchAfter, PerchBefore) << "nothing saved is lost";
 }
+
+TEST_F(PlayFlow, AMapConfigurationThatDoesNotLoadSkipsTheMapButTheGameGoesOn)
+{
+    FPlaySettings Settings = Seeded(3);
+    Settings.MapConfigPath = TEXT("/Game/Data/Map/Missing.Missing");
+    const FGameRun Run = Play("Saved", Settings);
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_NE(Run.Account.find("no node map: /Game/Data/Map/Missing.Missing"), std::string::npos) << Run.Account;
+    const UPlayerInfoSaveGame* Save = ReadSave("Saved");
+    ASSERT_NE(Save, nullptr);
+    EXPECT_EQ(Save->Fish_defeated_IDS, TArray<int32>({1})) << "the catch at sea was stored before the map";
+    EXPECT_EQ(Save->ShipContainerItems.Num(), 2);
+}
