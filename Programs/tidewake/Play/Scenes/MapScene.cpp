@@ -28,16 +28,17 @@ public:
         Map->GenerateMap();
         PrintNodeMap(*Map, ConfigPath, Session.Out());
 
-        const bool bReachedBoss = WalkNodeMapToBoss(Session.GetEngine(), *Map, *RodConfig, Session.Out(),
-                                                    [&Session](const FString& LevelOptions)
-                                                    {
-                                                        const FString FishPath = UGameplayStatics::ParseOption(
-                                                            TEXT("?") + LevelOptions, TEXT("enemyConfig"));
-                                                        if (FightFish(Session, FishPath) == EBattleOutcome::PlayerWon)
-                                                        {
-                                                            LandCatch(Session, FishPath);
-                                                        }
-                                                    });
+        const bool bReachedBoss =
+            WalkNodeMapToBoss(Session.GetEngine(), *Map, *RodConfig, Session.Out(),
+                              [&Session](const FString& LevelOptions)
+                              {
+                                  const FString FishPath =
+                                      UGameplayStatics::ParseOption(TEXT("?") + LevelOptions, TEXT("enemyConfig"));
+                                  if (FightInBattleLevel(Session, FishPath) == EBattleOutcome::PlayerWon)
+                                  {
+                                      LandCatch(Session, FishPath);
+                                  }
+                              });
         if (!bReachedBoss && !Map->AllNodes.IsEmpty())
         {
             Session.Fault(TEXT("the walk ended before the boss"));

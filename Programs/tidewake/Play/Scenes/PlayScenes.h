@@ -15,9 +15,9 @@ TUniquePtr<FPlayScene> MakeCatchScene();
 TUniquePtr<FPlayScene> MakeMapScene();
 TUniquePtr<FPlayScene> MakeSummaryScene();
 
-/** The battle against the fish configuration at FishPath, as the battle level plays it; reports it and returns
- *  who won (None when the fish could not be loaded). */
-EBattleOutcome FightFish(FPlaySession& Session, const FString& FishPath);
+/** The battle of the battle level just opened against the fish configuration at FishPath, as that level plays it;
+ *  reports it and returns who won (None when there was no battle). */
+EBattleOutcome FightInBattleLevel(FPlaySession& Session, const FString& FishPath);
 
 /** What the battle level's Blueprint hands out for a fish beaten: its catches into the ship's hold (saved), the
  *  fish recorded as defeated, and the quests advanced by the tags of the catches that found room. */
