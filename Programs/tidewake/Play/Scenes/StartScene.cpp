@@ -118,24 +118,25 @@ public:
             Session.Fault(TEXT("the game instance has no game-information manager"));
             return EPlaySceneResult::Stop;
         }
+        const UPlayerInfoSaveGame* Loaded = Save == ESaveAtStart::Found ? GameInfo->GetPlayerInfo() : nullptr;
+        if (Loaded)
+        {
+            Session.Say(FString::Printf(TEXT("save loaded from %s: %d catches in the hold, %d fish defeated"),
+                                        *SlotDisplayPath(), Loaded->ShipContainerItems.Num(),
+                                        Loaded->Fish_defeated_IDS.Num()));
+        }
+        // A new game is made before the first level, as the title screen does, so that what starts with the
+        // level (the tutorial) finds the new save object.
+        else if (!StartNewGame(Session, *GameInfo))
+        {
+            return EPlaySceneResult::Stop;
+        }
         if (!Engine.Start())
         {
             Session.Fault(TEXT("the default level could not be opened"));
             return EPlaySceneResult::Stop;
         }
-        Session.Say(FString::Printf(TEXT("the game instance started in %s"), *Engine.GetWorld()->GetMapName()));
-
-        if (Save == ESaveAtStart::Found && GameInfo->GetPlayerInfo())
-        {
-            const UPlayerInfoSaveGame* Loaded = GameInfo->GetPlayerInfo();
-            Session.Say(FString::Printf(TEXT("save loaded from %s: %d catches in the hold, %d fish defeated"),
-                                        *SlotDisplayPath(), Loaded->ShipContainerItems.Num(),
-                                        Loaded->Fish_defeated_IDS.Num()));
-        }
-        else if (!StartNewGame(Session, *GameInfo))
-        {
-            return EPlaySceneResult::Stop;
-        }
+        Session.Say(FString::Printf(TEXT("the game starts in %s"), *Engine.GetWorld()->GetMapName()));
         SayQuestsInProgress(Session);
         return EPlaySceneResult::Continue;
     }
