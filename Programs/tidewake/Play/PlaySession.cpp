@@ -67,11 +67,21 @@ FHostEngine& FPlaySession::CreateEngine()
 
 void FPlaySession::Say(const FString& Line)
 {
-    Account << "  " << *Line << "\n";
+    Account << *Indent << *Line << "\n";
 }
 
 void FPlaySession::Fault(const FString& What)
 {
     ++NumFaults;
-    Account << "  ! " << *What << "\n";
+    Account << *Indent << "! " << *What << "\n";
+}
+
+FAccountIndent::FAccountIndent(FPlaySession& InSession) : Session(InSession)
+{
+    Session.Indent += TEXT("  ");
+}
+
+FAccountIndent::~FAccountIndent()
+{
+    Session.Indent.LeftChopInline(2);
 }

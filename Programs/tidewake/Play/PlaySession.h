@@ -32,6 +32,21 @@ enum class EBattleOutcome : uint8
     FishWon,
 };
 
+class FPlaySession;
+
+/** Lines said while it lives are indented one step deeper. */
+class FAccountIndent
+{
+public:
+    explicit FAccountIndent(FPlaySession& InSession);
+    ~FAccountIndent();
+    FAccountIndent(const FAccountIndent&) = delete;
+    FAccountIndent& operator=(const FAccountIndent&) = delete;
+
+private:
+    FPlaySession& Session;
+};
+
 class FPlaySession
 {
 public:
@@ -51,7 +66,7 @@ public:
     UGameInstance* GetGameInstance() const { return Engine ? Engine->GetGameInstance() : nullptr; }
     template <class T> T* GetSubsystem() const { return UGameInstance::GetSubsystem<T>(GetGameInstance()); }
 
-    /** A line of the account, indented under its scene. */
+    /** A line of the account, indented under its scene (and deeper inside a nested part, see FAccountIndent). */
     void Say(const FString& Line);
     /** A fault met on the way: reported in the account, and the game ends with a non-zero exit code. */
     void Fault(const FString& What);
@@ -65,6 +80,8 @@ private:
     FHostOptions Options;
     FPlaySettings Settings;
     std::ostream& Account;
+    friend class FAccountIndent;
+    FString Indent = TEXT("  ");
     TUniquePtr<FHostEngine> Engine;
     TUniquePtr<class FPlayLogDevice> LogDevice;
     int32 NumFaults = 0;

@@ -7,8 +7,39 @@
 #include "Map/MapWalk.h"
 #include "Play/Scenes/PlayScenes.h"
 
+#include <ostream>
+#include <streambuf>
+
 namespace
 {
+/** Writes through to another stream, each line indented, so the map's printout sits under the scene's title. */
+class FIndentingBuffer final : public std::streambuf
+{
+public:
+    FIndentingBuffer(std::ostream& InTarget, std::string InIndent) : Target(InTarget), Indent(std::move(InIndent)) {}
+
+protected:
+    int_type overflow(int_type Char) override
+    {
+        if (traits_type::eq_int_type(Char, traits_type::eof()))
+        {
+            return traits_type::not_eof(Char);
+        }
+        if (bLineStart)
+        {
+            Target << Indent;
+        }
+        Target.put(traits_type::to_char_type(Char));
+        bLineStart = traits_type::to_char_type(Char) == '\n';
+        return Char;
+    }
+
+private:
+    std::ostream& Target;
+    std::string Indent;
+    bool bLineStart = true;
+};
+
 class FMapScene final : public FPlayScene
 {
 public:
@@ -26,19 +57,21 @@ public:
         }
         Map->MapConfig = Config;
         Map->GenerateMap();
-        PrintNodeMap(*Map, ConfigPath, Session.Out());
+        FIndentingBuffer Indented(Session.Out(), "  ");
+        std::ostream MapOut(&Indented);
+        PrintNodeMap(*Map, ConfigPath, MapOut);
 
-        const bool bReachedBoss =
-            WalkNodeMapToBoss(Session.GetEngine(), *Map, *RodConfig, Session.Out(),
-                              [&Session](const FString& LevelOptions)
-                              {
-                                  const FString FishPath =
-                                      UGameplayStatics::ParseOption(TEXT("?") + LevelOptions, TEXT("enemyConfig"));
-                                  if (FightInBattleLevel(Session, FishPath) == EBattleOutcome::PlayerWon)
-                                  {
-                                      LandCatch(Session, FishPath);
-                                  }
-                              });
+        // A battle node's fight and catch are told under the node.
+        auto FightAndLand = [&Session](const FString& LevelOptions)
+        {
+            FAccountIndent Nested(Session);
+            const FString FishPath = UGameplayStatics::ParseOption(TEXT("?") + LevelOptions, TEXT("enemyConfig"));
+            if (FightInBattleLevel(Session, FishPath) == EBattleOutcome::PlayerWon)
+            {
+                LandCatch(Session, FishPath);
+            }
+        };
+        const bool bReachedBoss = WalkNodeMapToBoss(Session.GetEngine(), *Map, *RodConfig, MapOut, FightAndLand);
         if (!bReachedBoss && !Map->AllNodes.IsEmpty())
         {
             Session.Fault(TEXT("the walk ended before the boss"));
