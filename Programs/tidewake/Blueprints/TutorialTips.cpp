@@ -5,9 +5,12 @@
 #include "Gameplay/Subsystem/TutorialManagerSubsystem.h"
 #include "InputCoreTypes.h"
 
+TWeakObjectPtr<UHostTutorialTip> UHostTutorialTip::ShownTip;
+
 void UHostTutorialTip::NativeConstruct()
 {
     Super::NativeConstruct();
+    ShownTip = this;
     if (Action == ETutorialTipAction::ClickToContinue)
     {
         MouseButtonHandle = FSlateApplication::Get().OnApplicationMousePreInputButtonDownListener().AddUObject(
@@ -22,6 +25,10 @@ void UHostTutorialTip::NativeDestruct()
         FSlateApplication::Get().OnApplicationMousePreInputButtonDownListener().Remove(MouseButtonHandle);
     }
     MouseButtonHandle.Reset();
+    if (ShownTip.Get() == this)
+    {
+        ShownTip.Reset();
+    }
     Super::NativeDestruct();
 }
 

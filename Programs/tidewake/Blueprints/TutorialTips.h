@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
 #include "Input/Events.h"
+#include "UObject/WeakObjectPtr.h"
 #include "TutorialTips.generated.h"
 
 /** What a tip asks the player to do. */
@@ -28,6 +29,9 @@ public:
     UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Tip")
     ETutorialTipAction Action = ETutorialTipAction::ClickToContinue;
 
+    /** The tip on screen now, the latest shown; null when none is. */
+    static UHostTutorialTip* GetShownTip() { return ShownTip.Get(); }
+
 protected:
     void NativeConstruct() override;
     void NativeDestruct() override;
@@ -36,6 +40,7 @@ private:
     void OnMouseButtonDown(const FPointerEvent& PointerEvent);
 
     FDelegateHandle MouseButtonHandle;
+    static TWeakObjectPtr<UHostTutorialTip> ShownTip;
 };
 
 UCLASS(BlueprintStandIn = "/Game/UI/Tutorial/UMG_TipContinue")

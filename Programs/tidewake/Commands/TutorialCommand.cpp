@@ -123,11 +123,16 @@ private:
 
         FTutorialPlayer Player(Engine, Out);
         int32 Reported = 0;
+        const UWorld* World = Engine.GetWorld();
         const int64 MaxFrames = int64(MaxSeconds * Engine.GetFps());
         while (UTutorialRunListener::IsTutorialRunning(Tutorial) && Engine.GetFramesRun() < MaxFrames)
         {
             Engine.Tick();
             Player.React();
+            // The screen changes only with a step, something the player did, or a level change.
+            bool bScreenMayHaveChanged =
+                Player.TakeActed() || Reported < Listener->CompletedSteps.Num() || Engine.GetWorld() != World;
+            World = Engine.GetWorld();
             for (; Reported < Listener->CompletedSteps.Num(); ++Reported)
             {
                 const int32 Completed = Listener->CompletedSteps[Reported];
@@ -137,6 +142,10 @@ private:
                 {
                     Out << "Step " << Completed + 1 << ": " << *StepName(Completed + 1) << "\n";
                 }
+            }
+            if (!bScreenMayHaveChanged)
+            {
+                continue;
             }
             const FString NewScreen = DescribeScreen(*Engine.GetGameInstance());
             if (NewScreen != Screen)

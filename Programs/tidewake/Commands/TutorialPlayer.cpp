@@ -1,6 +1,5 @@
 #include "TutorialPlayer.h"
 
-#include "Blueprint/GameViewportSubsystem.h"
 #include "Blueprints/TutorialTips.h"
 #include "Data/ContainerInfo.h"
 #include "Data/PlayerInfoSaveGame.h"
@@ -53,7 +52,7 @@ FTutorialPlayer::~FTutorialPlayer()
 
 void FTutorialPlayer::React()
 {
-    UHostTutorialTip* Tip = FindShownTip();
+    UHostTutorialTip* Tip = UHostTutorialTip::GetShownTip();
     if (Tip != CurrentTip.Get())
     {
         CurrentTip = Tip;
@@ -89,26 +88,9 @@ void FTutorialPlayer::React()
     }
 }
 
-UHostTutorialTip* FTutorialPlayer::FindShownTip() const
-{
-    const UGameViewportSubsystem* Viewport = UGameViewportSubsystem::Get(Engine.GetGameInstance());
-    if (!Viewport)
-    {
-        return nullptr;
-    }
-    const TArray<UWidget*> Widgets = Viewport->GetWidgets();
-    for (int32 Index = Widgets.Num() - 1; Index >= 0; --Index)
-    {
-        if (UHostTutorialTip* Tip = Cast<UHostTutorialTip>(Widgets[Index]))
-        {
-            return Tip;
-        }
-    }
-    return nullptr;
-}
-
 void FTutorialPlayer::ClickToContinue()
 {
+    bActedSinceAsked = true;
     Out << "Player: clicks to continue\n";
     const FVector2D Position(640, 360);
     FSlateApplication::Get().ProcessMouseButtonDownEvent(
@@ -117,6 +99,7 @@ void FTutorialPlayer::ClickToContinue()
 
 void FTutorialPlayer::StowNextCatch()
 {
+    bActedSinceAsked = true;
     UGameInfoManager* GameInfo = UGameInstance::GetSubsystem<UGameInfoManager>(Engine.GetGameInstance());
     UPlayerInfoSaveGame* SaveGame = GameInfo ? GameInfo->GetPlayerInfo() : nullptr;
     UContainerInfo* Hold = GetShipHold();
@@ -145,7 +128,8 @@ void FTutorialPlayer::StowNextCatch()
             }
             const TArray<FContainerItemSaveData> Records = Hold->GetSaveData();
             Out << "Player: stows " << *Reward->GetName() << " at (" << X << ", " << Y
-                << ") in the ship's hold, which now holds " << Records.Num() << " catches\n";
+                << ") in the ship's hold, which now holds " << Records.Num()
+                << (Records.Num() == 1 ? " catch\n" : " catches\n");
             FShipHoldAccess::Store(*SaveGame, Records);
             return;
         }
@@ -155,6 +139,7 @@ void FTutorialPlayer::StowNextCatch()
 
 void FTutorialPlayer::SetSail()
 {
+    bActedSinceAsked = true;
     Out << "Player: sets sail for " << *FString(SailingDestination) << "\n";
     UGameplayStatics::OpenLevel(Engine.GetWorld(), FName(SailingDestination));
 }

@@ -22,9 +22,15 @@ public:
 
     /** Once per frame, after the frame has run. */
     void React();
+    /** Whether the player did something since the last ask. */
+    bool TakeActed()
+    {
+        const bool bResult = bActedSinceAsked;
+        bActedSinceAsked = false;
+        return bResult;
+    }
 
 private:
-    UHostTutorialTip* FindShownTip() const;
     void ClickToContinue();
     void StowNextCatch();
     void SetSail();
@@ -35,6 +41,7 @@ private:
     TWeakObjectPtr<UHostTutorialTip> CurrentTip;
     int64 TipFrames = 0;
     bool bActed = false;
+    bool bActedSinceAsked = false;
     // Rooted while the player plays: the hold as the ship-hold widget keeps it.
     UContainerInfo* ShipHold = nullptr;
 };

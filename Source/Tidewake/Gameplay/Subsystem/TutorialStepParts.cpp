@@ -27,6 +27,11 @@ void UTutorialManagerSubsystem::ShowDialogue()
         return;
     }
     const FTutorialStep Step = TutorialSteps[CurrentStepIndex];
+    if (!IsValid(Step.Dialogue))
+    {
+        UE_LOG(LogTemp, Error, TEXT("显示教程对话失败：当前步骤没有对话"));
+        return;
+    }
 
     UClass* WindowClass = StaticLoadClass(UUserWidget::StaticClass(), this, *DialogueWidgetPath);
     if (!WindowClass)
