@@ -1,4 +1,4 @@
-// Widget helpers for Blueprints: finding the live user widgets of a class.
+// Widget functions for Blueprints: finding the live user widgets of a class.
 #pragma once
 
 #include "CoreMinimal.h"
