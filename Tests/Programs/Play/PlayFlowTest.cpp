@@ -15,6 +15,9 @@
 #include <sstream>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace
 {
 namespace fs = std::filesystem;
@@ -51,16 +54,50 @@ protected:
 
     fs::path ContentFile(const std::string& RelativePath) const { return fs::path(ContentDir) / RelativePath; }
 
+    /** One game in a process of its own, as "tidewake play" runs: nothing of an earlier game in this process (a
+     *  loaded asset, a bound event) can reach it. */
     FGameRun Play(const std::string& SavedFolder, FPlaySettings Settings = FPlaySettings())
     {
         FHostOptions Options;
         Options.ContentDir = FString(ContentDir.c_str());
         Options.SavedDir = Environment.GetRootDir() / FString(SavedFolder.c_str());
-        ApplyHostOptions(Options);
-        std::ostringstream Out;
+        int Pipe[2];
         FGameRun Run;
-        Run.ExitCode = RunPlay(Options, Settings, Out);
-        Run.Account = Out.str();
+        if (pipe(Pipe) != 0)
+        {
+            ADD_FAILURE() << "no pipe for the game's account";
+            return Run;
+        }
+        const pid_t Child = fork();
+        if (Child == 0)
+        {
+            close(Pipe[0]);
+            ApplyHostOptions(Options);
+            std::ostringstream Out;
+            const int32 ExitCode = RunPlay(Options, Settings, Out);
+            const std::string Account = Out.str();
+            for (size_t Written = 0; Written < Account.size();)
+            {
+                const ssize_t Result = write(Pipe[1], Account.data() + Written, Account.size() - Written);
+                if (Result <= 0)
+                {
+                    break;
+                }
+                Written += size_t(Result);
+            }
+            close(Pipe[1]);
+            _exit(ExitCode);
+        }
+        close(Pipe[1]);
+        char Buffer[4096];
+        for (ssize_t Read; (Read = read(Pipe[0], Buffer, sizeof(Buffer))) > 0;)
+        {
+            Run.Account.append(Buffer, size_t(Read));
+        }
+        close(Pipe[0]);
+        int Status = 0;
+        waitpid(Child, &Status, 0);
+        Run.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
         return Run;
     }
 
@@ -86,6 +123,15 @@ protected:
             Kept.Add(Save);
         }
         return Save;
+    }
+
+    void WriteSave(const std::string& SavedFolder, const UPlayerInfoSaveGame& Save)
+    {
+        const fs::path SaveGames = fs::path(std::string(*Environment.GetRootDir())) / SavedFolder / "SaveGames";
+        fs::create_directories(SaveGames);
+        const TArray<uint8> Bytes = FSaveGameFormat::Write(FSaveGameReflection::Capture(Save));
+        std::ofstream(SaveGames / "GameInfo.sav", std::ios::binary)
+            .write(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num());
     }
 
     void TearDown() override
@@ -136,9 +182,10 @@ TEST_F(PlayFlow, ASecondGameContinuesFromTheSaveTheFirstLeft)
     // The hold: exactly the catches the account placed, each a catch of the bundled fish.
     EXPECT_EQ(AfterFirst->ShipContainerShapeID.ToString(), TEXT("ShapeAsset:Hull3"));
     EXPECT_EQ(AfterFirst->ShipAssetID.ToString(), TEXT("ShipConfigAsset:DA_Skiff"));
-    EXPECT_EQ(AfterFirst->ShipContainerItems.Num(), CountLines(First.Account, "placed in the hold"));
-    ASSERT_FALSE(AfterFirst->ShipContainerItems.IsEmpty());
-    EXPECT_EQ(AfterFirst->ShipContainerItems[0].RewardItemAssetId.ToString(), TEXT("FishingRewardDataAsset:Sardine"));
+    EXPECT_EQ(AfterFirst->ShipContainerItems.Num(),
+              CountLines(First.Account, "placed in the hold") + CountLines(First.Account, "Player: stows"))
+        << "the catches the tutorial's player stowed and those of the battles";
+    EXPECT_GT(CountLines(First.Account, "placed in the hold"), 0);
     // The defeated fish: the fish at sea, every battle node's carp, the boss shark last.
     EXPECT_EQ(AfterFirst->Fish_defeated_IDS.Num(), CountLines(First.Account, "recorded as defeated"));
     ASSERT_GE(AfterFirst->Fish_defeated_IDS.Num(), 2);
@@ -156,17 +203,21 @@ TEST_F(PlayFlow, ASecondGameContinuesFromTheSaveTheFirstLeft)
     {
         EXPECT_NE(FindQuest(*AfterFirst, 2), nullptr) << "the next quest of the chain is accepted";
     }
-    // No tutorial steps run in this build, so the tutorial has not ended.
-    EXPECT_TRUE(AfterFirst->TutorialMode);
+    // The tutorial ran to its end in the first game, and starts no step in the second.
+    EXPECT_NE(First.Account.find("The tutorial has ended after"), std::string::npos);
+    EXPECT_FALSE(AfterFirst->TutorialMode);
 
     const FGameRun Second = Play("Saved", Seeded(43));
     ASSERT_EQ(Second.ExitCode, 0) << Second.Account;
     EXPECT_NE(Second.Account.find("save loaded"), std::string::npos);
     EXPECT_EQ(Second.Account.find("new game"), std::string::npos);
+    EXPECT_NE(Second.Account.find("the tutorial ended in an earlier game; no step starts"), std::string::npos);
     EXPECT_NE(Second.Account.find("nobody in the harbour has anything new to say"), std::string::npos)
         << "the dialogue's quest was accepted in the first game";
+
     const UPlayerInfoSaveGame* AfterSecond = ReadSave("Saved");
     ASSERT_NE(AfterSecond, nullptr);
+    EXPECT_FALSE(AfterSecond->TutorialMode);
     ASSERT_GE(AfterSecond->ShipContainerItems.Num(), AfterFirst->ShipContainerItems.Num());
     for (int32 Index = 0; Index < AfterFirst->ShipContainerItems.Num(); ++Index)
     {
@@ -239,27 +290,24 @@ TEST_F(PlayFlow, ASaveOfAnotherKindIsNeitherLoadedNorWrittenOver)
 
 TEST_F(PlayFlow, AFullHoldSendsTheCatchBackAndOnlyStoredCatchesCountForQuests)
 {
-    CopyBundledContent();
-    // A ship whose hold has room for one sardine and nothing else.
-    std::ofstream(ContentFile("Data/Ships/Dinghy.json")) << R"({
-  "Class": "/Script/Tidewake.ShipConfigAsset",
-  "Properties": { "ShipName": "Dinghy", "Level_ShipShapes": ["/Game/Data/Shapes/Item1x1.Item1x1"] }
-})";
-    FPlaySettings Settings = Seeded(9);
-    Settings.ShipPath = TEXT("/Game/Data/Ships/Dinghy.Dinghy");
+    // A game saved after the tutorial, with a hold of two cells: a sardine fits, a perch beside it does not.
+    UPlayerInfoSaveGame* Saved = NewObject<UPlayerInfoSaveGame>();
+    Saved->TutorialMode = false;
+    Saved->ShipContainerShapeID = FPrimaryAssetId(TEXT("ShapeAsset"), TEXT("Item2x1"));
+    Saved->PlayerContainerShapeID = FPrimaryAssetId(TEXT("ShapeAsset"), TEXT("Warehouse"));
+    WriteSave("Saved", *Saved);
 
-    const FGameRun Run = Play("Saved", Settings);
+    const FGameRun Run = Play("Saved", Seeded(9));
     EXPECT_EQ(Run.ExitCode, 0) << Run.Account;
-    EXPECT_EQ(CountLines(Run.Account, "placed in the hold"), 1);
     EXPECT_NE(Run.Account.find("no room in the hold for 鲈鱼"), std::string::npos) << Run.Account;
     const UPlayerInfoSaveGame* Save = ReadSave("Saved");
     ASSERT_NE(Save, nullptr);
-    ASSERT_EQ(Save->ShipContainerItems.Num(), 1);
-    EXPECT_EQ(Save->ShipContainerItems[0].RewardItemAssetId.ToString(), TEXT("FishingRewardDataAsset:Sardine"));
+    EXPECT_EQ(Save->ShipContainerItems.Num(), 2) << "two sardines fill the hold";
+    EXPECT_EQ(CountInHold(*Save, TEXT("Sardine")), 2);
     const FQuestSaveData* FirstCatch = FindQuest(*Save, 1);
     ASSERT_NE(FirstCatch, nullptr);
     EXPECT_EQ(FirstCatch->QuestState, EQuestState::InProgress);
-    EXPECT_EQ(FirstCatch->ObjectiveProgress[0], 1) << "sardines sent back do not count";
+    EXPECT_EQ(FirstCatch->ObjectiveProgress[0], 2) << "sardines sent back to the sea do not count";
     EXPECT_EQ(Save->Fish_defeated_IDS.Num(), CountLines(Run.Account, "recorded as defeated"))
         << "a fish beaten is defeated whether or not its catch found room";
 }
@@ -293,5 +341,6 @@ TEST_F(PlayFlow, AMapConfigurationThatDoesNotLoadSkipsTheMapButTheGameGoesOn)
     const UPlayerInfoSaveGame* Save = ReadSave("Saved");
     ASSERT_NE(Save, nullptr);
     EXPECT_EQ(Save->Fish_defeated_IDS, TArray<int32>({1})) << "the catch at sea was stored before the map";
-    EXPECT_EQ(Save->ShipContainerItems.Num(), 2);
+    EXPECT_EQ(Save->ShipContainerItems.Num(),
+              CountLines(Run.Account, "placed in the hold") + CountLines(Run.Account, "Player: stows"));
 }

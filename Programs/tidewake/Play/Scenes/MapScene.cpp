@@ -5,41 +5,13 @@
 #include "Gameplay/Subsystem/FishingRodConfigSubsystem.h"
 #include "Kismet/GameplayStatics.h"
 #include "Map/MapWalk.h"
+#include "Play/IndentingBuffer.h"
 #include "Play/Scenes/PlayScenes.h"
 
 #include <ostream>
-#include <streambuf>
 
 namespace
 {
-/** Writes through to another stream, each line indented, so the map's printout sits under the scene's title. */
-class FIndentingBuffer final : public std::streambuf
-{
-public:
-    FIndentingBuffer(std::ostream& InTarget, std::string InIndent) : Target(InTarget), Indent(std::move(InIndent)) {}
-
-protected:
-    int_type overflow(int_type Char) override
-    {
-        if (traits_type::eq_int_type(Char, traits_type::eof()))
-        {
-            return traits_type::not_eof(Char);
-        }
-        if (bLineStart)
-        {
-            Target << Indent;
-        }
-        Target.put(traits_type::to_char_type(Char));
-        bLineStart = traits_type::to_char_type(Char) == '\n';
-        return Char;
-    }
-
-private:
-    std::ostream& Target;
-    std::string Indent;
-    bool bLineStart = true;
-};
-
 class FMapScene final : public FPlayScene
 {
 public:

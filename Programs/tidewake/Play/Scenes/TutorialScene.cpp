@@ -1,9 +1,18 @@
-// The tutorial runs while the save says it has not ended; a game after its end starts no step.
+// The tutorial runs while the save says it has not ended, played as the tutorial command plays it; a game after
+// its end starts no step.
+#include "Commands/TutorialRun.h"
+#include "Commands/TutorialRunListener.h"
 #include "Gameplay/Subsystem/GameInfoManager.h"
+#include "Gameplay/Subsystem/TutorialManagerSubsystem.h"
+#include "Play/IndentingBuffer.h"
+#include "Play/QuestReport.h"
 #include "Play/Scenes/PlayScenes.h"
 
 namespace
 {
+/** Game time after which a tutorial that has not ended counts as stuck. */
+constexpr double MaxTutorialSeconds = 300.0;
+
 class FTutorialScene final : public FPlayScene
 {
 public:
@@ -11,12 +20,28 @@ public:
     EPlaySceneResult Play(FPlaySession& Session) override
     {
         const UGameInfoManager* GameInfo = Session.GetSubsystem<UGameInfoManager>();
-        if (!GameInfo->IsTutorialMode())
+        UTutorialManagerSubsystem* Tutorial = Session.GetSubsystem<UTutorialManagerSubsystem>();
+        if (!Tutorial || !UTutorialRunListener::IsTutorialRunning(*Tutorial))
         {
-            Session.Say(TEXT("the tutorial ended in an earlier game; no step starts"));
+            if (!GameInfo->IsTutorialMode())
+            {
+                Session.Say(TEXT("the tutorial ended in an earlier game; no step starts"));
+            }
+            else
+            {
+                Session.Fault(TEXT("the save says the tutorial has not ended, but it did not start"));
+            }
             return EPlaySceneResult::Continue;
         }
-        Session.Say(TEXT("the tutorial has not ended, but this build has no tutorial steps to run; it waits"));
+
+        FQuestReport Quests(Session);
+        FIndentingBuffer Indented(Session.Out(), "  ");
+        std::ostream TutorialOut(&Indented);
+        if (!PlayTutorialToItsEnd(Session.GetEngine(), *Tutorial, TutorialOut, MaxTutorialSeconds))
+        {
+            Session.Fault(TEXT("the tutorial did not reach its end; the game goes on without it"));
+        }
+        Quests.PrintChanges();
         return EPlaySceneResult::Continue;
     }
 };
