@@ -193,8 +193,14 @@ TEST_F(PlayFlow, ASecondGameContinuesFromTheSaveTheFirstLeft)
     EXPECT_EQ(AfterFirst->Fish_defeated_IDS.Last(), 2);
     // The quests: the dialogue's quest accepted in the harbour, the chain by prerequisites advanced by catches.
     const FQuestSaveData* Lighthouse = FindQuest(*AfterFirst, 3);
-    ASSERT_NE(Lighthouse, nullptr);
+    ASSERT_NE(Lighthouse, nullptr) << "the tutorial's quest step";
     EXPECT_EQ(Lighthouse->QuestState, EQuestState::InProgress);
+    EXPECT_TRUE(Lighthouse->bFollowing);
+    const FQuestSaveData* FishMarket = FindQuest(*AfterFirst, 5);
+    ASSERT_NE(FishMarket, nullptr) << "offered by the fishmonger's dialogue";
+    EXPECT_EQ(FishMarket->QuestState, CountLines(First.Account, "鲈鱼 placed in the hold") >= 2
+                                          ? EQuestState::Completed
+                                          : EQuestState::InProgress);
     const FQuestSaveData* FirstCatch = FindQuest(*AfterFirst, 1);
     ASSERT_NE(FirstCatch, nullptr);
     const int32 SardinesStored = CountLines(First.Account, "沙丁鱼 placed in the hold");
