@@ -472,6 +472,10 @@ void FJsonObjectSerializer::ReadProperties(const UStruct* Type, void* Container,
 bool FJsonObjectSerializer::ReadValue(const FProperty* Property, void* Value, const FContentJson& Json,
                                       FString& OutError)
 {
+    if (Property->IsInteger())
+    {
+        return ReadIntegerValue(Property, Value, Json, OutError);
+    }
     switch (Property->GetKind())
     {
     case EPropertyKind::Bool:
@@ -482,15 +486,6 @@ bool FJsonObjectSerializer::ReadValue(const FProperty* Property, void* Value, co
         }
         Property->SetIntValue(Value, Json.get<bool>() ? 1 : 0);
         return true;
-    case EPropertyKind::Int8:
-    case EPropertyKind::Int16:
-    case EPropertyKind::Int32:
-    case EPropertyKind::Int64:
-    case EPropertyKind::Byte:
-    case EPropertyKind::UInt16:
-    case EPropertyKind::UInt32:
-    case EPropertyKind::UInt64:
-        return ReadIntegerValue(Property, Value, Json, OutError);
     case EPropertyKind::Float:
     case EPropertyKind::Double:
     {
@@ -560,6 +555,8 @@ bool FJsonObjectSerializer::ReadValue(const FProperty* Property, void* Value, co
     case EPropertyKind::Delegate:
         OutError = TEXT("a delegate cannot be set from content");
         return false;
+    default: // the integers, read above
+        break;
     }
     OutError = TEXT("this kind of property cannot be read");
     return false;
