@@ -24,7 +24,7 @@ void PrintTo(const FMarkerCase& Case, std::ostream* Out)
     *Out << Case.Name;
 }
 
-class HeaderToolMarkers : public ::testing::TestWithParam<FMarkerCase>
+class HeaderTool : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -58,6 +58,10 @@ protected:
     fs::path Root;
 };
 
+class HeaderToolMarkers : public HeaderTool, public ::testing::WithParamInterface<FMarkerCase>
+{
+};
+
 TEST_P(HeaderToolMarkers, UnsupportedMarkerIsAnErrorNamingFileAndLine)
 {
     const FMarkerCase& Case = GetParam();
@@ -88,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "UMETA outside the marker it belongs to"}),
     [](const ::testing::TestParamInfo<FMarkerCase>& Info) { return std::string(Info.param.Name); });
 
-TEST_F(HeaderToolMarkers, SupportedMarkersWriteBothFilesOfTheHeader)
+TEST_F(HeaderTool, SupportedMarkersWriteBothFilesOfTheHeader)
 {
     std::string Errors;
 
