@@ -12,7 +12,15 @@ function(tidewake_add_test_suites Target)
                 -D TEST_SUITES_FILE=${Suites} -P ${TIDEWAKE_TEST_SUITES_SCRIPT}
         BYPRODUCTS ${Suites}
         VERBATIM)
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${Suites})
+    # Until the binary is built there are no suites; ctest then reports one test that names the cause.
+    set(Include ${CMAKE_CURRENT_BINARY_DIR}/${Target}_include.cmake)
+    file(WRITE ${Include}
+        "if(EXISTS \"${Suites}\")\n"
+        "    include(\"${Suites}\")\n"
+        "else()\n"
+        "    add_test(${Target}_NOT_BUILT ${Target}_NOT_BUILT)\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${Include})
 endfunction()
 
 # Script mode: lists the suites of the built binary and writes their ctest entries.
