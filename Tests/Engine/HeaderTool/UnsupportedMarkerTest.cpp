@@ -96,8 +96,11 @@ TEST_F(HeaderTool, SupportedMarkersWriteBothFilesOfTheHeader)
 {
     std::string Errors;
 
-    EXPECT_EQ(Run("#pragma once\n#include \"Marked.generated.h\"\nUCLASS()\nclass UThing : public UObject\n{\n"
-                  "    GENERATED_BODY()\n};\n",
+    // UMETA on an enumerator and UPARAM on a parameter are where they belong.
+    EXPECT_EQ(Run("#pragma once\n#include \"Marked.generated.h\"\n"
+                  "UENUM()\nenum class EThing : uint8\n{\n    One UMETA(DisplayName = \"One\"),\n};\n"
+                  "UCLASS()\nclass UThing : public UObject\n{\n    GENERATED_BODY()\n"
+                  "    UFUNCTION(BlueprintCallable)\n    void Take(UPARAM(ref) int32& Value);\n};\n",
                   Errors),
               0)
         << Errors;
