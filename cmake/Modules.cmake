@@ -22,8 +22,12 @@ function(_tidewake_see Target Scope Module)
     target_include_directories(${Target} ${Scope} $<TARGET_PROPERTY:${Module},INTERFACE_INCLUDE_DIRECTORIES>)
     get_target_property(Libraries ${Module} TIDEWAKE_SHOWN_LIBRARIES)
     target_link_libraries(${Target} ${Scope} ${Libraries})
-    # Its generated headers exist before anything that sees them compiles.
-    add_dependencies(${Target} ${Module})
+    # The generated headers it shows exist before anything that sees them compiles; waiting for the generation
+    # only, not the whole library, lets a change to one module's header rebuild its dependents at once.
+    get_target_property(Reflection ${Module} TIDEWAKE_SHOWN_REFLECTION)
+    if(Reflection)
+        add_dependencies(${Target} ${Reflection})
+    endif()
 endfunction()
 
 # Links the modules and every module they declare, each once and whole: <Target> <PUBLIC|PRIVATE> <module>...
@@ -75,13 +79,21 @@ function(tidewake_module Name)
     foreach(Module IN LISTS Arg_PRIVATE_DEPENDS)
         _tidewake_see(${Name} PRIVATE ${Module})
     endforeach()
-    list(REMOVE_DUPLICATES ShownLibraries)
-    set_target_properties(${Name} PROPERTIES
-        TIDEWAKE_DEPENDS "${Arg_DEPENDS};${Arg_PRIVATE_DEPENDS}"
-        TIDEWAKE_SHOWN_LIBRARIES "${ShownLibraries}")
+    set(ShownReflection)
     if(NOT Arg_NO_REFLECTION)
         tidewake_reflect(${Name} ${Name} ${Shown})
+        list(APPEND ShownReflection ${Name}Reflection)
     endif()
+    foreach(Module IN LISTS Arg_DEPENDS)
+        get_target_property(Reflection ${Module} TIDEWAKE_SHOWN_REFLECTION)
+        list(APPEND ShownReflection ${Reflection})
+    endforeach()
+    list(REMOVE_DUPLICATES ShownLibraries)
+    list(REMOVE_DUPLICATES ShownReflection)
+    set_target_properties(${Name} PROPERTIES
+        TIDEWAKE_DEPENDS "${Arg_DEPENDS};${Arg_PRIVATE_DEPENDS}"
+        TIDEWAKE_SHOWN_LIBRARIES "${ShownLibraries}"
+        TIDEWAKE_SHOWN_REFLECTION "${ShownReflection}")
 endfunction()
 
 function(tidewake_engine_module Name)

@@ -25,6 +25,9 @@ function(tidewake_reflect Target Module HeaderRoot)
         DEPENDS tidewake-header-tool ${Headers} ${ListFile}
         COMMENT "Generating reflection data for ${Module}"
         VERBATIM)
+    # A target of its own, so that modules which see these headers wait for them and not for the whole library.
+    add_custom_target(${Module}Reflection DEPENDS ${GeneratedHeaders} ${GeneratedSources})
+    add_dependencies(${Target} ${Module}Reflection)
     target_sources(${Target} PRIVATE ${GeneratedSources})
     target_include_directories(${Target} PUBLIC ${GeneratedInc} PRIVATE ${HeaderRoot})
 endfunction()
