@@ -270,8 +270,8 @@ TEST_F(PlayFlow, ADamagedSaveIsKeptAsideAndANewGameStarts)
     EXPECT_NE(Run.Account.find("new game"), std::string::npos);
     EXPECT_NE(Run.Account.find("== Save"), std::string::npos) << "the game went on to its end";
 
-    std::ifstream Kept(SaveGames / "GameInfo.sav.damaged", std::ios::binary);
-    const std::string KeptBytes((std::istreambuf_iterator<char>(Kept)), std::istreambuf_iterator<char>());
+    std::ifstream KeptFile(SaveGames / "GameInfo.sav.damaged", std::ios::binary);
+    const std::string KeptBytes((std::istreambuf_iterator<char>(KeptFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(KeptBytes, Garbage) << "the damaged file is kept as it was";
     EXPECT_NE(ReadSave("Saved"), nullptr);
 }
