@@ -299,6 +299,7 @@ TEST_F(PlayFlow, AFullHoldSendsTheCatchBackAndOnlyStoredCatchesCountForQuests)
     // A game saved after the tutorial, with a hold of two cells: a sardine fits, a perch beside it does not.
     UPlayerInfoSaveGame* Saved = NewObject<UPlayerInfoSaveGame>();
     Saved->TutorialMode = false;
+    Saved->ShipAssetID = FPrimaryAssetId(TEXT("ShipConfigAsset"), TEXT("DA_Skiff"));
     Saved->ShipContainerShapeID = FPrimaryAssetId(TEXT("ShapeAsset"), TEXT("Item2x1"));
     Saved->PlayerContainerShapeID = FPrimaryAssetId(TEXT("ShapeAsset"), TEXT("Warehouse"));
     WriteSave("Saved", *Saved);
@@ -349,4 +350,31 @@ TEST_F(PlayFlow, AMapConfigurationThatDoesNotLoadSkipsTheMapButTheGameGoesOn)
     EXPECT_EQ(Save->Fish_defeated_IDS, TArray<int32>({1})) << "the catch at sea was stored before the map";
     EXPECT_EQ(Save->ShipContainerItems.Num(),
               CountLines(Run.Account, "placed in the hold") + CountLines(Run.Account, "Player: stows"));
+}
+
+TEST_F(PlayFlow, ASaveWithoutAShipGetsTheBundledOneAndKeepsWhatItHolds)
+{
+    // As the tutorial alone leaves it: catches in the hold, but no ship or hold shape recorded.
+    UPlayerInfoSaveGame* Saved = NewObject<UPlayerInfoSaveGame>();
+    Saved->TutorialMode = false;
+    FContainerItemSaveData Sardine;
+    Sardine.PosX = 1;
+    Sardine.RewardItemAssetId = FPrimaryAssetId(TEXT("FishingRewardDataAsset"), TEXT("Sardine"));
+    FContainerItemSaveData Corner = Sardine;
+    Corner.PosX = 0; // a cell the bundled hold does not have
+    Saved->ShipContainerItems = {Sardine, Corner};
+    WriteSave("Saved", *Saved);
+
+    const FGameRun Run = Play("Saved", Seeded(4));
+    EXPECT_EQ(Run.ExitCode, 0) << Run.Account;
+    EXPECT_NE(Run.Account.find("the save had no ship"), std::string::npos) << Run.Account;
+    const UPlayerInfoSaveGame* Save = ReadSave("Saved");
+    ASSERT_NE(Save, nullptr);
+    EXPECT_EQ(Save->ShipAssetID.ToString(), TEXT("ShipConfigAsset:DA_Skiff"));
+    EXPECT_EQ(Save->ShipContainerShapeID.ToString(), TEXT("ShapeAsset:Hull3"));
+    ASSERT_GE(Save->ShipContainerItems.Num(), 2);
+    EXPECT_EQ(Save->ShipContainerItems[0].PosX, 1) << "the catch that fits stays where it was";
+    EXPECT_TRUE(Save->ShipContainerItems.ContainsByPredicate([](const FContainerItemSaveData& Item)
+                                                             { return Item.PosX == 0 && Item.PosY == 0; }))
+        << "the one that does not fit is kept as it was";
 }

@@ -58,26 +58,73 @@ ESaveAtStart InspectSave(FPlaySession& Session)
     }
 }
 
+struct FBundledShip
+{
+    UShipConfigAsset* Ship = nullptr;
+    UShapeAsset* Hold = nullptr;
+    UShapeAsset* Warehouse = nullptr;
+};
+
+/** The ship a game starts with, its first hold and the warehouse; false (reported) when they do not load. */
+bool LoadBundledShip(FPlaySession& Session, FBundledShip& Out)
+{
+    const FPlaySettings& Settings = Session.GetSettings();
+    Out.Ship = LoadObject<UShipConfigAsset>(nullptr, *Settings.ShipPath);
+    Out.Warehouse = LoadObject<UShapeAsset>(nullptr, *Settings.WarehouseShapePath);
+    Out.Hold = Out.Ship && !Out.Ship->Level_ShipShapes.IsEmpty() ? Out.Ship->Level_ShipShapes[0].Get() : nullptr;
+    if (Out.Hold && Out.Warehouse)
+    {
+        return true;
+    }
+    Session.Fault(FString::Printf(TEXT("the game needs the ship %s with a hold shape and the warehouse %s"),
+                                  *Settings.ShipPath, *Settings.WarehouseShapePath));
+    return false;
+}
+
 /** What the new-game screen's Blueprint does: the ship's first hold and the warehouse, empty, then the ship. */
 bool StartNewGame(FPlaySession& Session, UGameInfoManager& GameInfo)
 {
-    const FPlaySettings& Settings = Session.GetSettings();
-    UShipConfigAsset* Ship = LoadObject<UShipConfigAsset>(nullptr, *Settings.ShipPath);
-    UShapeAsset* Warehouse = LoadObject<UShapeAsset>(nullptr, *Settings.WarehouseShapePath);
-    UShapeAsset* Hold = Ship && !Ship->Level_ShipShapes.IsEmpty() ? Ship->Level_ShipShapes[0].Get() : nullptr;
-    if (!Hold || !Warehouse)
+    FBundledShip Bundled;
+    if (!LoadBundledShip(Session, Bundled))
     {
-        Session.Fault(FString::Printf(TEXT("a new game needs the ship %s with a hold shape and the warehouse %s"),
-                                      *Settings.ShipPath, *Settings.WarehouseShapePath));
         return false;
     }
-    GameInfo.CreateGameInfoAndSave(Hold, Warehouse);
+    GameInfo.CreateGameInfoAndSave(Bundled.Hold, Bundled.Warehouse);
     UPlayerInfoSaveGame* Save = GameInfo.GetPlayerInfo();
-    Save->ShipAssetID = Ship->GetPrimaryAssetId();
+    Save->ShipAssetID = Bundled.Ship->GetPrimaryAssetId();
     Save->ShipLevel = 0;
     GameInfo.SaveGameInfo();
     Session.Say(FString::Printf(TEXT("new game: the ship %s with a %dx%d hold, an empty warehouse"),
-                                *Ship->ShipName.ToString(), Hold->ShapeWidth, Hold->ShapeHeight));
+                                *Bundled.Ship->ShipName.ToString(), Bundled.Hold->ShapeWidth,
+                                Bundled.Hold->ShapeHeight));
+    return true;
+}
+
+/** A save made before the player had a ship (by the tutorial alone, say) gets the bundled one; what it holds stays,
+ *  and the hold keeps any record that does not fit the new shape. */
+bool EquipShipIfMissing(FPlaySession& Session, UGameInfoManager& GameInfo)
+{
+    UPlayerInfoSaveGame* Save = GameInfo.GetPlayerInfo();
+    if (Save->ShipAssetID.IsValid() && Save->ShipContainerShapeID.IsValid())
+    {
+        return true;
+    }
+    FBundledShip Bundled;
+    if (!LoadBundledShip(Session, Bundled))
+    {
+        return false;
+    }
+    Save->ShipAssetID = Bundled.Ship->GetPrimaryAssetId();
+    Save->ShipLevel = 0;
+    Save->ShipContainerShapeID = Bundled.Hold->GetPrimaryAssetId();
+    if (!Save->PlayerContainerShapeID.IsValid())
+    {
+        Save->PlayerContainerShapeID = Bundled.Warehouse->GetPrimaryAssetId();
+    }
+    GameInfo.SaveGameInfo();
+    Session.Say(FString::Printf(TEXT("the save had no ship: it gets %s with a %dx%d hold"),
+                                *Bundled.Ship->ShipName.ToString(), Bundled.Hold->ShapeWidth,
+                                Bundled.Hold->ShapeHeight));
     return true;
 }
 
@@ -124,6 +171,10 @@ public:
             Session.Say(FString::Printf(TEXT("save loaded from %s: %d catches in the hold, %d fish defeated"),
                                         *SlotDisplayPath(), Loaded->ShipContainerItems.Num(),
                                         Loaded->Fish_defeated_IDS.Num()));
+            if (!EquipShipIfMissing(Session, *GameInfo))
+            {
+                return EPlaySceneResult::Stop;
+            }
         }
         // A new game is made before the first level, as the title screen does, so that what starts with the
         // level (the tutorial) finds the new save object.
