@@ -15,7 +15,13 @@ UFishingRodComponent::UFishingRodComponent()
 
 void UFishingRodComponent::AddFishRodDamage(int32 DamageOffset)
 {
-    FishRodData.Damage += DamageOffset;
+    // Saturating: a designer's huge bonus must not wrap the damage round to a heal.
+    FishRodData.Damage = int32(FMath::Clamp<int64>(int64(FishRodData.Damage) + DamageOffset, MIN_int32, MAX_int32));
+}
+
+APawnWithSkill* UFishingRodComponent::GetTargetPawn() const
+{
+    return TargetPawn.Get();
 }
 
 bool UFishingRodComponent::LookUpRod()
@@ -133,6 +139,6 @@ void UFishingRodComponent::TickComponent(float DeltaTime, ELevelTick TickType,
     UE_LOG(LogTemp, Warning, TEXT("鱼竿: %s 造成伤害 %d"), *FishRodData.FishingRod_Name.ToString(), FishRodData.Damage);
     if (APawnWithSkill* Target = TargetPawn.Get())
     {
-        Target->ApplyyEndurance(float(-FishRodData.Damage), this);
+        Target->ApplyyEndurance(-float(FishRodData.Damage), this);
     }
 }

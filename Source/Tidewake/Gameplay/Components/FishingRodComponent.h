@@ -36,7 +36,7 @@ public:
     void AddFishRodDamage(int32 DamageOffset);
 
     /** The pawn the rod hits; null before the set-up frame, without another pawn, or once that pawn is gone. */
-    APawnWithSkill* GetTargetPawn() const { return TargetPawn.Get(); }
+    APawnWithSkill* GetTargetPawn() const;
     float GetDamageTimer() const { return DamageTimer; }
 
     void BeginPlay() override;
