@@ -80,15 +80,15 @@ bool USkill::SkillExecuteAble()
 
 void USkill::TickSkill(float DeltaSeconds)
 {
-    if (SkillTickAble())
+    // SkillTickAble and SkillExecuteAble, read once: this runs for every skill on every frame.
+    const USkillAsset* Asset = SkillData;
+    if (Asset && RemainingEndurance >= -1 && Asset->triggerType == ESkillTriggerType::ActiveSkill && Owner &&
+        Owner->CurrentTenacity > 0.f)
     {
-        RemainingTime -= DeltaSeconds * SkillData->Speed;
-        if (RemainingTime <= 0.f)
-        {
-            RemainingTime = 0.f;
-        }
+        const float Remaining = RemainingTime - DeltaSeconds * Asset->Speed;
+        RemainingTime = Remaining <= 0.f ? 0.f : Remaining;
     }
-    if (SkillExecuteAble())
+    if ((RemainingEndurance == -1 || RemainingEndurance > 0) && RemainingTime <= 0.f)
     {
         ExecuteSkill();
     }
