@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace
@@ -39,6 +41,8 @@ struct FBadOption
     const char* Name;
     std::vector<const char*> Arguments;
     const char* Message;
+    /** Failing cases print their name. */
+    friend void PrintTo(const FBadOption& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class BattleCommandRefuses : public BattleCommand, public ::testing::WithParamInterface<FBadOption>

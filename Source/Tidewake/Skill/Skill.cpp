@@ -176,19 +176,17 @@ void USkill::ApplySkillSpeed(float SpeedChange, float Duration)
     // Bound to the asset, not the skill: a reset whose skill is gone still restores the shared asset.
     TWeakObjectPtr<USkill> WeakSkill(this);
     USkillAsset* ArmedAsset = SkillData;
-    World->GetTimerManager().SetTimer(SpeedResetHandle,
-                                      FTimerDelegate::CreateWeakLambda(ArmedAsset,
-                                                                       [WeakSkill, ArmedAsset]()
-                                                                       {
-                                                                           if (USkill* Skill = WeakSkill.Get())
-                                                                           {
-                                                                               Skill->OnSpeedTimerExpired();
-                                                                               return;
-                                                                           }
-                                                                           UE_LOG(LogTemp, Log,
-                                                                                  TEXT("取消CD充能效果！"));
-                                                                           ArmedAsset->Speed = 1.0f;
-                                                                       }),
+    auto ResetSpeed = [WeakSkill, ArmedAsset]()
+    {
+        if (USkill* Skill = WeakSkill.Get())
+        {
+            Skill->OnSpeedTimerExpired();
+            return;
+        }
+        UE_LOG(LogTemp, Log, TEXT("取消CD充能效果！"));
+        ArmedAsset->Speed = 1.0f;
+    };
+    World->GetTimerManager().SetTimer(SpeedResetHandle, FTimerDelegate::CreateWeakLambda(ArmedAsset, ResetSpeed),
                                       Duration, false);
 }
 

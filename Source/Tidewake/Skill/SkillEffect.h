@@ -73,7 +73,7 @@ protected:
     /** The `%d` of the descriptions: the value truncated toward zero, saturating. */
     int32 GetWholeValue() const;
 
-    /** 所属的技能 */
+    // Reflected without specifiers: it keeps the owning skill reachable and nothing else sees it.
     UPROPERTY()
     TObjectPtr<USkill> OwnerSkill = nullptr;
 

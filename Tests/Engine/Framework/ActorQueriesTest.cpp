@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 class ActorQueries : public FEngineTestFixture
@@ -49,6 +51,8 @@ struct FStringToIntCase
     const char* Name;
     const TCHAR* Text;
     int32 Expected;
+    /** Failing cases print their name. */
+    friend void PrintTo(const FStringToIntCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class StringToInt : public ::testing::TestWithParam<FStringToIntCase>

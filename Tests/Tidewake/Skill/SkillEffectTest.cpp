@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -205,6 +207,8 @@ struct FDescriptionCase
     float Value;
     const char* Param;
     const TCHAR* Expected;
+    /** Failing cases print their name. */
+    friend void PrintTo(const FDescriptionCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class SkillEffectDescriptions : public SkillEffects, public ::testing::WithParamInterface<FDescriptionCase>

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 class RuntimeSkill : public FBattleTest
@@ -59,6 +61,8 @@ struct FDurabilityCase
     int32 Endurance;
     int32 ExpectedFirings;
     int32 ExpectedEnduranceEvents;
+    /** Failing cases print their name. */
+    friend void PrintTo(const FDurabilityCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class RuntimeSkillDurability : public RuntimeSkill, public ::testing::WithParamInterface<FDurabilityCase>

@@ -1,9 +1,12 @@
 // Skill triggers: every passive and aura condition fired and not fired, the selector checks, and firing outside
 // the battle clock.
+#include "Gameplay/Components/FishingRodComponent.h"
 #include "Tidewake/Skill/BattleTestFixture.h"
 #include "Skill/SkillTrigger.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace
 {
@@ -56,8 +59,10 @@ TEST_F(SkillTriggers, DealDamageWithATargetSkillSelectorAnswersOnlyTheEnemysDama
     EXPECT_EQ(Counter->GetExecuteCount(), 1) << "own skill's damage";
     Player->ApplyyEndurance(-1.f, Fish);
     EXPECT_EQ(Counter->GetExecuteCount(), 2) << "the enemy pawn itself";
+    Player->ApplyyEndurance(-1.f, NewObject<UFishingRodComponent>(Fish));
+    EXPECT_EQ(Counter->GetExecuteCount(), 3) << "a rod has no owner here, so its damage counts as the enemy's";
     Player->ApplyyEndurance(-1.f, nullptr);
-    EXPECT_EQ(Counter->GetExecuteCount(), 2) << "no source";
+    EXPECT_EQ(Counter->GetExecuteCount(), 3) << "no source";
     EXPECT_EQ(CountLines(TEXT("伤害来源为空")), 1);
 }
 
@@ -67,6 +72,8 @@ struct FDurabilityTriggerCase
     EPassiveTriggerCondition Condition;
     int32 Offset;
     int32 ExpectedFirings;
+    /** Failing cases print their name. */
+    friend void PrintTo(const FDurabilityTriggerCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class SkillTriggerDurability : public SkillTriggers, public ::testing::WithParamInterface<FDurabilityTriggerCase>
@@ -145,6 +152,8 @@ struct FCountCase
     EAuraTriggerCondition Condition;
     int32 CountValue;
     int32 ExpectedFirings;
+    /** Failing cases print their name. */
+    friend void PrintTo(const FCountCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class SkillTriggerEquipmentCount : public SkillTriggers, public ::testing::WithParamInterface<FCountCase>

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 class TargetSelection : public FBattleTest
@@ -83,6 +85,8 @@ struct FPickCase
     int32 Max;
     TArray<int32> Draws;
     TArray<int32> Expected;
+    /** Failing cases print their name. */
+    friend void PrintTo(const FPickCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class TargetSelectionPicks : public TargetSelection, public ::testing::WithParamInterface<FPickCase>
