@@ -7,7 +7,9 @@
 #include "DataAsset/BagConfigAsset.h"
 #include "DataAsset/SkillAsset.h"
 #include "Engine/World.h"
+#include "Engine/GameInstance.h"
 #include "Gameplay/Components/FishingRodComponent.h"
+#include "Gameplay/Subsystem/FishingRodConfigSubsystem.h"
 #include "Kismet/GameplayStatics.h"
 #include "PawnWithSkill.h"
 #include "Skill/Skill.h"
@@ -161,6 +163,8 @@ public:
             Timing.Asset->Speed = Timing.Speed;
         }
         FMath::RandInit(1);
+        // Without a rod slot of the player's, the rod fights with its own row's bag, whatever ran before.
+        Engine.GetGameInstance()->GetSubsystem<UFishingRodConfigSubsystem>()->SetFishingRodConfig(nullptr);
         UGameplayStatics::OpenLevel(Engine.GetWorld(), FName(TEXT("Doreve")));
         Engine.Tick();
         Engine.Tick();

@@ -78,22 +78,6 @@ bool USkill::SkillExecuteAble()
     return (RemainingEndurance == -1 || RemainingEndurance > 0) && RemainingTime <= 0.f;
 }
 
-void USkill::TickSkill(float DeltaSeconds)
-{
-    // SkillTickAble and SkillExecuteAble, read once: this runs for every skill on every frame.
-    const USkillAsset* Asset = SkillData;
-    if (Asset && RemainingEndurance >= -1 && Asset->triggerType == ESkillTriggerType::ActiveSkill && Owner &&
-        Owner->CurrentTenacity > 0.f)
-    {
-        const float Remaining = RemainingTime - DeltaSeconds * Asset->Speed;
-        RemainingTime = Remaining <= 0.f ? 0.f : Remaining;
-    }
-    if ((RemainingEndurance == -1 || RemainingEndurance > 0) && RemainingTime <= 0.f)
-    {
-        ExecuteSkill();
-    }
-}
-
 void USkill::ExecuteSkill()
 {
     if (!SkillData)

@@ -5,13 +5,13 @@
 
 #include "CoreMinimal.h"
 #include "DataAsset/BagConfigAsset.h"
+#include "DataAsset/SkillAsset.h"
 #include "Definations.h"
+#include "PawnWithSkill.h"
 #include "Engine/TimerHandle.h"
 #include "UObject/Object.h"
 #include "Skill.generated.h"
 
-class APawnWithSkill;
-class USkillAsset;
 class USkillEffect;
 class USkillManager;
 class USkillTrigger;
@@ -58,7 +58,22 @@ public:
 
     void InitSkill(APawnWithSkill* InOwner, USkillManager* InManager, const FPlacedSkillInfo& Placement);
     void InitSkillTrigger();
-    void TickSkill(float DeltaSeconds);
+    /** Counts down at the asset's speed while SkillTickAble, then fires when SkillExecuteAble. Inline: it runs for
+     *  every skill on every frame. */
+    void TickSkill(float DeltaSeconds)
+    {
+        const USkillAsset* Asset = SkillData;
+        if (Asset && RemainingEndurance >= -1 && Asset->triggerType == ESkillTriggerType::ActiveSkill && Owner &&
+            Owner->CurrentTenacity > 0.f)
+        {
+            const float Remaining = RemainingTime - DeltaSeconds * Asset->Speed;
+            RemainingTime = Remaining <= 0.f ? 0.f : Remaining;
+        }
+        if ((RemainingEndurance == -1 || RemainingEndurance > 0) && RemainingTime <= 0.f)
+        {
+            ExecuteSkill();
+        }
+    }
     void ExecuteSkill();
     void ApplySkillSpeed(float SpeedChange, float Duration);
     void CancelSkill();
