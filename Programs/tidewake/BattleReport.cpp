@@ -2,7 +2,9 @@
 
 #include "Blueprints/DoreveScript.h"
 #include "DataAsset/SkillAsset.h"
+#include "Engine/GameInstance.h"
 #include "Engine/World.h"
+#include "Gameplay/Subsystem/GameInfoManager.h"
 #include "HostEngine.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "PawnWithSkill.h"
@@ -41,13 +43,25 @@ void FBattleLogPrinter::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity,
         << "\n";
 }
 
-void RunBattleToItsEnd(FHostEngine& Engine, const ABP_DoreveScript_C& Script, double MaxSeconds)
+void SkipTutorialForBattles(FHostEngine& Engine)
 {
+    const UGameInstance* GameInstance = Engine.GetGameInstance();
+    if (UGameInfoManager* GameInfo = GameInstance ? GameInstance->GetSubsystem<UGameInfoManager>() : nullptr)
+    {
+        GameInfo->SetTutorialMode(false);
+    }
+}
+
+bool RunBattleToItsEnd(FHostEngine& Engine, const ABP_DoreveScript_C& Script, double MaxSeconds)
+{
+    // Weak: whatever travels away from the battle level takes the script with it.
+    const TWeakObjectPtr<const ABP_DoreveScript_C> WeakScript(&Script);
     const int64 MaxFrames = int64(MaxSeconds * double(Engine.GetFps())) + 1;
-    for (int64 Frame = 0; Frame < MaxFrames && !Script.IsBattleOver(); ++Frame)
+    for (int64 Frame = 0; Frame < MaxFrames && WeakScript.IsValid() && !Script.IsBattleOver(); ++Frame)
     {
         Engine.Tick();
     }
+    return WeakScript.IsValid() && !Script.IsPendingKillPending();
 }
 
 FString DescribeBattleResult(const ABP_DoreveScript_C& Script)

@@ -27,8 +27,13 @@ private:
     bool bStdErrWasEnabled = true;
 };
 
-/** Runs frames until the battle of the current level is over, or MaxSeconds of game time pass. */
-void RunBattleToItsEnd(FHostEngine& Engine, const ABP_DoreveScript_C& Script, double MaxSeconds);
+/** Battles come after the tutorial: marks it as done in memory, before the game starts, so that it starts no step.
+ *  The save on disk is not touched. */
+void SkipTutorialForBattles(FHostEngine& Engine);
+
+/** Runs frames until the battle of the current level is over, or MaxSeconds of game time pass; false when the
+ *  battle level was left (its script is gone) before the battle ended. */
+bool RunBattleToItsEnd(FHostEngine& Engine, const ABP_DoreveScript_C& Script, double MaxSeconds);
 
 /** Who won after how many seconds, both pawns' endurance and tenacity, and how often each skill fired. */
 void PrintBattleSummary(const ABP_DoreveScript_C& Script, std::ostream& Out);

@@ -79,6 +79,7 @@ public:
     int32 Run(const FHostOptions& Options, std::ostream& Out) override
     {
         FHostEngine Engine(Options);
+        SkipTutorialForBattles(Engine);
         ABP_PlayerBattlePawn_C* PlayerDefaults = GetMutableDefault<ABP_PlayerBattlePawn_C>();
         ABP_DoreveScript_C* ScriptDefaults = GetMutableDefault<ABP_DoreveScript_C>();
 
@@ -132,7 +133,11 @@ public:
                 std::cerr << "tidewake battle: the battle level has no level script\n";
                 return 1;
             }
-            RunBattleToItsEnd(Engine, *Script, double(Script->TimeLimit) + 1.0);
+            if (!RunBattleToItsEnd(Engine, *Script, double(Script->TimeLimit) + 1.0))
+            {
+                std::cerr << "tidewake battle: the battle level was left before the battle ended\n";
+                return 1;
+            }
         }
         if (!Script->GetSetupError().IsEmpty())
         {

@@ -139,7 +139,11 @@ void EnterNode(FHostEngine& Engine, UFishingMapSubSystem& Map, UFishingRodConfig
     // The battle level's script fights the battle; the walk goes on once it is over.
     if (const ABP_DoreveScript_C* Script = World ? ABP_DoreveScript_C::Find(World) : nullptr)
     {
-        RunBattleToItsEnd(Engine, *Script, double(Script->TimeLimit) + 1.0);
+        if (!RunBattleToItsEnd(Engine, *Script, double(Script->TimeLimit) + 1.0))
+        {
+            Out << "  battle: the battle level was left before the battle ended\n";
+            return;
+        }
         Out << "  battle: " << *DescribeBattleResult(*Script) << "\n";
     }
 }
@@ -199,6 +203,11 @@ public:
     int32 Run(const FHostOptions& Options, std::ostream& Out) override
     {
         FHostEngine Engine(Options);
+        if (bWalk)
+        {
+            // The walk fights its battle nodes; the tutorial would lead the player elsewhere meanwhile.
+            SkipTutorialForBattles(Engine);
+        }
         if (!Engine.Start())
         {
             std::cerr << "tidewake map: the default level could not be opened\n";
