@@ -60,7 +60,7 @@ TEST_P(BattleCommandRefuses, OptionsThatNameNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BattleCommandRefuses,
+    BattleCommand, BattleCommandRefuses,
     ::testing::Values(FBadOption{"UnknownFish", {"--fish", "Whale"}, "--fish /Game/Data/Fish/Whale.Whale"},
                       FBadOption{"FishThatIsABag", {"--fish", "/Game/Data/Bags/CarpBag.CarpBag"}, "not a fish"},
                       FBadOption{"UnknownBag", {"--bag", "Nothing"}, "--bag /Game/Data/Bags/Nothing.Nothing"},

@@ -65,7 +65,7 @@ TEST_P(StringToInt, ReadsTheWholeNumberAtTheStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StringToInt,
+    KismetStringLibrary, StringToInt,
     ::testing::Values(FStringToIntCase{"Whole", TEXT("3"), 3}, FStringToIntCase{"FractionDropped", TEXT("2.5"), 2},
                       FStringToIntCase{"Negative", TEXT("-4"), -4}, FStringToIntCase{"LeadingBlanks", TEXT("  7s"), 7},
                       FStringToIntCase{"Empty", TEXT(""), 0}, FStringToIntCase{"NotANumber", TEXT("abc"), 0},

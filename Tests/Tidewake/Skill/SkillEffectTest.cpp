@@ -224,7 +224,7 @@ TEST_P(SkillEffectDescriptions, FormatTheValueTheirOwnWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SkillEffectDescriptions,
+    SkillEffects, SkillEffectDescriptions,
     ::testing::Values(
         FDescriptionCase{"Damage", ESkillEffectType::Damage, 2.9f, "", TEXT("对对方耐力造成 2点损耗")},
         FDescriptionCase{"HealNegative", ESkillEffectType::Heal, -2.9f, "", TEXT("对我方耐力造成 -2点恢复")},

@@ -79,7 +79,7 @@ TEST_P(RuntimeSkillDurability, DecidesHowOftenTheSkillFires)
     EXPECT_EQ(Events, Case.ExpectedEnduranceEvents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RuntimeSkillDurability,
+INSTANTIATE_TEST_SUITE_P(RuntimeSkill, RuntimeSkillDurability,
                          ::testing::Values(FDurabilityCase{"Unlimited", -1, 10, 0}, FDurabilityCase{"None", 0, 0, 0},
                                            FDurabilityCase{"Three", 3, 3, 3},
                                            FDurabilityCase{"BelowMinusOne", -2, 0, 0}),

@@ -90,7 +90,7 @@ TEST_P(SkillTriggerDurability, FiresOnTheSignOfTheRequestedOffset)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SkillTriggerDurability,
+    SkillTriggers, SkillTriggerDurability,
     ::testing::Values(
         FDurabilityTriggerCase{"DecreaseOnUse", EPassiveTriggerCondition::SkillDurabilityDecrease, -1, 1},
         FDurabilityTriggerCase{"DecreaseNotOnRestore", EPassiveTriggerCondition::SkillDurabilityDecrease, 2, 0},
@@ -171,7 +171,7 @@ TEST_P(SkillTriggerEquipmentCount, TestsThePawnsSkillCountAtSetUpOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SkillTriggerEquipmentCount,
+    SkillTriggers, SkillTriggerEquipmentCount,
     ::testing::Values(FCountCase{"NotLessThanMet", EAuraTriggerCondition::EquipmentCountNotLessThan, 2, 1},
                       FCountCase{"NotLessThanMissed", EAuraTriggerCondition::EquipmentCountNotLessThan, 3, 0},
                       FCountCase{"NotMoreThanMet", EAuraTriggerCondition::EquipmentCountNotMoreThan, 2, 1},

@@ -111,7 +111,7 @@ TEST_P(TargetSelectionPicks, DrawOneUnitValuePerPickInPickOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TargetSelectionPicks,
+    TargetSelection, TargetSelectionPicks,
     ::testing::Values(FPickCase{"FirstThenClampedLast", 2, {0, 32767}, {0, 4}},
                       FPickCase{"HalfOfFivePicksTheMiddle", 1, {16384}, {2}}, FPickCase{"ZeroDrawsNothing", 0, {}, {}},
                       FPickCase{"NegativeDrawsNothing", -3, {}, {}},
