@@ -1,5 +1,6 @@
 // "map": generates the node map from a map configuration as the map level's Blueprint does, prints it layer by
 // layer, and with --walk moves from layer 0 to the boss, entering every node on the way.
+#include "BattleReport.h"
 #include "DataAsset/MapConfigAsset.h"
 #include "Engine/GameInstance.h"
 #include "Gameplay/Subsystem/FishingMapSubSystem.h"
@@ -46,6 +47,11 @@ public:
     int32 Run(const FHostOptions& Options, std::ostream& Out) override
     {
         FHostEngine Engine(Options);
+        if (bWalk)
+        {
+            // The walk fights its battle nodes; the tutorial would lead the player elsewhere meanwhile.
+            SkipTutorialForBattles(Engine);
+        }
         if (!Engine.Start())
         {
             std::cerr << "tidewake map: the default level could not be opened\n";

@@ -1,5 +1,7 @@
 #include "Map/MapWalk.h"
 
+#include "BattleReport.h"
+#include "Blueprints/DoreveScript.h"
 #include "DataAsset/BagConfigAsset.h"
 #include "DataAsset/MapConfigAsset.h"
 #include "DataAsset/ShapeAsset.h"
@@ -88,6 +90,17 @@ void EnterNode(FHostEngine& Engine, UFishingMapSubSystem& Map, UFishingRodConfig
     if (OnBattleOpened)
     {
         OnBattleOpened(Options);
+        return;
+    }
+    // The battle level's script fights the battle; the walk goes on once it is over.
+    if (const ABP_DoreveScript_C* Script = World ? ABP_DoreveScript_C::Find(World) : nullptr)
+    {
+        if (!RunBattleToItsEnd(Engine, *Script, double(Script->TimeLimit) + 1.0))
+        {
+            Out << "  battle: the battle level was left before the battle ended\n";
+            return;
+        }
+        Out << "  battle: " << *DescribeBattleResult(*Script) << "\n";
     }
 }
 } // namespace

@@ -20,6 +20,7 @@ void PrintNodeMap(UFishingMapSubSystem& Map, const FString& ConfigPath, std::ost
 void EnsurePlayerBackpack(UFishingRodConfigSubsystem& RodConfig, std::ostream& Out);
 
 /** Moves to a random enterable node until none is left, reporting each node's content; a battle node's level is
- *  entered (one frame) and OnBattleOpened runs in it. Returns whether the walk ended on the boss node. */
+ *  entered (one frame) and OnBattleOpened runs in it, or, without one, the level's battle is fought to its end and
+ *  its result told. Returns whether the walk ended on the boss node. */
 bool WalkNodeMapToBoss(FHostEngine& Engine, UFishingMapSubSystem& Map, UFishingRodConfigSubsystem& RodConfig,
                        std::ostream& Out, const FOnMapBattleOpened& OnBattleOpened = nullptr);

@@ -68,6 +68,7 @@ public:
 
     /** A line of the account, indented under its scene (and deeper inside a nested part, see FAccountIndent). */
     void Say(const FString& Line);
+    const FString& GetIndent() const { return Indent; }
     /** A fault met on the way: reported in the account, and the game ends with a non-zero exit code. */
     void Fault(const FString& What);
     int32 GetNumFaults() const { return NumFaults; }

@@ -188,6 +188,8 @@ TEST_F(PlayFlow, ASecondGameContinuesFromTheSaveTheFirstLeft)
     EXPECT_GT(CountLines(First.Account, "placed in the hold"), 0);
     // The defeated fish: the fish at sea, every battle node's carp, the boss shark last.
     EXPECT_EQ(AfterFirst->Fish_defeated_IDS.Num(), CountLines(First.Account, "recorded as defeated"));
+    EXPECT_EQ(CountLines(First.Account, "Winner: 玩家"), AfterFirst->Fish_defeated_IDS.Num())
+        << "every fish recorded was beaten in a battle the account summarises, and only those";
     ASSERT_GE(AfterFirst->Fish_defeated_IDS.Num(), 2);
     EXPECT_EQ(AfterFirst->Fish_defeated_IDS[0], 1);
     EXPECT_EQ(AfterFirst->Fish_defeated_IDS.Last(), 2);

@@ -1,9 +1,13 @@
 // The battle with the fish on the line, as the battle level plays it: the sailing level's Blueprint opens the
 // battle level at the bite with the fish as its enemyConfig option, as the map's battle nodes do.
-#include "DataAsset/FishInfoConfigAsset.h"
+#include "BattleReport.h"
+#include "Blueprints/DoreveScript.h"
 #include "Engine/World.h"
+#include "Play/IndentingBuffer.h"
 #include "Play/Scenes/PlayScenes.h"
 #include "Utils/FishFunctionLibrary.h"
+
+#include <ostream>
 
 namespace
 {
@@ -29,15 +33,33 @@ bool OpenBattleLevel(FPlaySession& Session, const FString& FishPath)
 
 EBattleOutcome FightInBattleLevel(FPlaySession& Session, const FString& FishPath)
 {
-    const UFishInfoConfigAsset* Fish = LoadObject<UFishInfoConfigAsset>(nullptr, *FishPath);
-    if (!Fish)
+    FHostEngine& Engine = Session.GetEngine();
+    const ABP_DoreveScript_C* Script = ABP_DoreveScript_C::Find(Engine.GetWorld());
+    if (!Script)
     {
-        Session.Fault(FString::Printf(TEXT("the fish %s does not load; there is no battle"), *FishPath));
+        Session.Fault(TEXT("the battle level has no level script, so no battle is fought"));
         return EBattleOutcome::None;
     }
-    Session.Say(FString::Printf(TEXT("this build has no skill battle: %s (endurance %d) is landed without a fight"),
-                                *Fish->FishName.ToString(), Fish->MaxEndurance));
-    return EBattleOutcome::PlayerWon;
+    if (!RunBattleToItsEnd(Engine, *Script, double(Script->TimeLimit) + 1.0))
+    {
+        Session.Fault(TEXT("the battle level was left before the battle ended"));
+        return EBattleOutcome::None;
+    }
+    if (!Script->GetSetupError().IsEmpty())
+    {
+        Session.Fault(FString::Printf(TEXT("no battle against %s: %s"), *FishPath, *Script->GetSetupError()));
+        return EBattleOutcome::None;
+    }
+    FIndentingBuffer Indented(Session.Out(), std::string(*Session.GetIndent()));
+    std::ostream SummaryOut(&Indented);
+    PrintBattleSummary(*Script, SummaryOut);
+    const APawnWithSkill* Winner = Script->GetWinner();
+    if (!Winner)
+    {
+        Session.Say(TEXT("the time ran out with no winner: the fish slips the hook"));
+        return EBattleOutcome::None;
+    }
+    return Winner == Script->GetPlayerPawn() ? EBattleOutcome::PlayerWon : EBattleOutcome::FishWon;
 }
 
 namespace

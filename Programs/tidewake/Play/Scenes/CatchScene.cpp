@@ -97,6 +97,7 @@ public:
         if (Session.LastOutcome != EBattleOutcome::PlayerWon)
         {
             Session.Say(TEXT("the fish got away: nothing to store"));
+            Session.FishOnTheLine.Reset();
             return EPlaySceneResult::Continue;
         }
         LandCatch(Session, Session.FishOnTheLine);
