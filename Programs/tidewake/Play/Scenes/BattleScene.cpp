@@ -3,6 +3,8 @@
 #include "BattleReport.h"
 #include "Blueprints/DoreveScript.h"
 #include "Engine/World.h"
+#include "GameFramework/GameModeBase.h"
+#include "Kismet/GameplayStatics.h"
 #include "Play/IndentingBuffer.h"
 #include "Play/Scenes/PlayScenes.h"
 #include "Utils/FishFunctionLibrary.h"
@@ -14,8 +16,21 @@ namespace
 // The battle level the sailing level opens.
 const TCHAR* const BattleLevel = TEXT("Doreve");
 
+/** Whether the bite itself has opened the battle level against this fish. */
+bool IsBattleLevelOpenFor(FPlaySession& Session, const FString& FishPath)
+{
+    const UWorld* World = Session.GetEngine().GetWorld();
+    const AGameModeBase* GameMode = World ? World->GetAuthGameMode() : nullptr;
+    return GameMode && World->GetMapName() == BattleLevel &&
+           UGameplayStatics::ParseOption(GameMode->OptionsString, TEXT("enemyConfig")) == FishPath;
+}
+
 bool OpenBattleLevel(FPlaySession& Session, const FString& FishPath)
 {
+    if (IsBattleLevelOpenFor(Session, FishPath))
+    {
+        return true;
+    }
     TMap<FString, FString> Options;
     Options.Add(TEXT("enemyConfig"), FishPath);
     UFishFunctionLibrary::OpenLevelWithOptions(Session.GetEngine().GetWorld(), FName(BattleLevel), Options);
