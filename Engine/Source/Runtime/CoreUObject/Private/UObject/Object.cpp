@@ -156,7 +156,24 @@ bool IsValid(const UObject* Test)
     return Test && !Test->IsGarbage();
 }
 
-bool IsDelegateObjectAlive(const UObject* Object)
+namespace
 {
-    return Object && FUObjectArray::Get().IsLive(Object) && !Object->IsGarbage();
+bool IsSlotAlive(const FDelegateBinding& Binding)
+{
+    const UObject* Object = FUObjectArray::Get().GetLiveObject(Binding.Object.Index, Binding.Object.SerialNumber);
+    return Object && !Object->IsGarbage();
+}
+} // namespace
+
+FDelegateUserObject GetDelegateUserObject(const UObject* Object)
+{
+    FDelegateUserObject Result;
+    Result.Address = Object;
+    Result.IsAlive = &IsSlotAlive;
+    if (Object && Object->GetUniqueID() != INDEX_NONE)
+    {
+        Result.Index = Object->GetUniqueID();
+        Result.SerialNumber = FUObjectArray::Get().GetSlot(Result.Index).SerialNumber;
+    }
+    return Result;
 }

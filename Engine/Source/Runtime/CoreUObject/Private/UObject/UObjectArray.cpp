@@ -18,9 +18,10 @@ void FUObjectArray::Allocate(UObject* Object)
     {
         Index = Slots.AddDefaulted();
     }
-    Slots[Index].Object = Object;
+    FSlot& Slot = Slots[Index];
+    Slot.Object = Object;
+    Slot.LivePosition = LiveIndices.Add(Index);
     Object->InternalIndex = Index;
-    LiveObjects.insert(Object);
 }
 
 void FUObjectArray::Free(UObject* Object)
@@ -30,17 +31,57 @@ void FUObjectArray::Free(UObject* Object)
     {
         return;
     }
-    Slots[Index].Object = nullptr;
-    LiveObjects.erase(Object);
-    ++Slots[Index].SerialNumber; // every weak reference to the old occupant goes stale
+    FSlot& Slot = Slots[Index];
+    const int32 Position = Slot.LivePosition;
+    const int32 Moved = LiveIndices.Last();
+    LiveIndices[Position] = Moved;
+    Slots[Moved].LivePosition = Position;
+    LiveIndices.Pop();
+    Slot.Object = nullptr;
+    Slot.LivePosition = INDEX_NONE;
+    ++Slot.SerialNumber; // every weak reference and binding to the old occupant goes stale
     FreeSlots.Add(Index);
     Object->InternalIndex = INDEX_NONE;
 }
 
-UObject* FUObjectArray::FindByName(const UObject* Outer, FName Name) const
+UObject* FUObjectArray::FindExact(const UObject* Outer, FName Name) const
 {
     auto Found = Names.find(FNameKey{Outer, Name});
     return Found != Names.end() ? Found->second : nullptr;
+}
+
+UObject* FUObjectArray::FindByName(const UObject* Outer, FName Name) const
+{
+    if (UObject* Found = FindExact(Outer, Name))
+    {
+        return Found;
+    }
+    if (Name.GetNumber() != NAME_NO_NUMBER_INTERNAL)
+    {
+        TCHAR Buffer[NAME_SIZE];
+        const uint32 Length = Name.ToString(Buffer, NAME_SIZE);
+        const FName Text(int32(Length), Buffer, FNAME_Find);
+        return Text.IsNone() ? nullptr : FindExact(Outer, Text);
+    }
+    // "Base_N" without leading zeros is how the numbered name (Base, N + 1) prints.
+    const FString Text = Name.ToString();
+    const int32 Underscore = Text.Find(TEXT("_"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+    const int32 DigitCount = Text.Len() - Underscore - 1;
+    if (Underscore <= 0 || DigitCount <= 0 || DigitCount > 9 || (DigitCount > 1 && Text[Underscore + 1] == '0'))
+    {
+        return nullptr;
+    }
+    int32 Number = 0;
+    for (int32 Position = Underscore + 1; Position < Text.Len(); ++Position)
+    {
+        if (!FChar::IsDigit(Text[Position]))
+        {
+            return nullptr;
+        }
+        Number = Number * 10 + (Text[Position] - '0');
+    }
+    const FName Base(Underscore, *Text, FNAME_Find);
+    return Base.IsNone() ? nullptr : FindExact(Outer, FName(Base, NAME_EXTERNAL_TO_INTERNAL(Number)));
 }
 
 void FUObjectArray::AddName(UObject* Object)

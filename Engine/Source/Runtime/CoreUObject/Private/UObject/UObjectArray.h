@@ -1,12 +1,12 @@
-// The table of live objects: a slot per object with a serial number for weak references, and the
-// (outer, name) index that keeps names unique within an outer.
+// The table of live objects: a slot per object with a serial number for weak references and bindings, a dense
+// list of the occupied slots (so walks cost what is alive, not what was ever made), and the (outer, name) index
+// that keeps names unique within an outer.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 class FGCObject;
 
@@ -19,17 +19,33 @@ public:
     {
         UObject* Object = nullptr;
         int32 SerialNumber = 1;
+        /** Where this slot stands in the dense list of occupied slots. */
+        int32 LivePosition = INDEX_NONE;
     };
 
     void Allocate(UObject* Object);
     void Free(UObject* Object);
+    /** Slots ever used (occupied or free). */
     int32 Num() const { return Slots.Num(); }
     const FSlot& GetSlot(int32 Index) const { return Slots[Index]; }
     UObject* GetObject(int32 Index) const { return Slots.IsValidIndex(Index) ? Slots[Index].Object : nullptr; }
 
-    /** Whether an address is a live object, without touching it (it may have been freed). */
-    bool IsLive(const UObject* Object) const { return LiveObjects.contains(Object); }
+    /** The occupied slots, in no particular order. */
+    const TArray<int32>& GetLiveIndices() const { return LiveIndices; }
+    int32 NumLive() const { return LiveIndices.Num(); }
 
+    /** The object of a slot while it still holds the occupant with that serial; never touches freed memory. */
+    UObject* GetLiveObject(int32 Index, int32 SerialNumber) const
+    {
+        if (uint32(Index) >= uint32(Slots.Num()))
+        {
+            return nullptr;
+        }
+        const FSlot& Slot = Slots.GetData()[Index];
+        return Slot.SerialNumber == SerialNumber ? Slot.Object : nullptr;
+    }
+
+    /** Also finds a numbered name by its text ("Thing_3") and a text name by its number, as they print alike. */
     UObject* FindByName(const UObject* Outer, FName Name) const;
     void AddName(UObject* Object);
     void RemoveName(UObject* Object);
@@ -51,9 +67,11 @@ private:
         }
     };
 
+    UObject* FindExact(const UObject* Outer, FName Name) const;
+
     TArray<FSlot> Slots;
     TArray<int32> FreeSlots;
-    std::unordered_set<const UObject*> LiveObjects;
+    TArray<int32> LiveIndices;
     std::unordered_multimap<FNameKey, UObject*, FNameKeyHash> Names;
 };
 

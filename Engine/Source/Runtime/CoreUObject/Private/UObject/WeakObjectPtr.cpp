@@ -16,17 +16,8 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 
 UObject* FWeakObjectPtr::Get() const
 {
-    const FUObjectArray& Array = FUObjectArray::Get();
-    if (ObjectIndex < 0 || ObjectIndex >= Array.Num())
-    {
-        return nullptr;
-    }
-    const FUObjectArray::FSlot& Slot = Array.GetSlot(ObjectIndex);
-    if (Slot.SerialNumber != ObjectSerialNumber || !Slot.Object || Slot.Object->IsGarbage())
-    {
-        return nullptr;
-    }
-    return Slot.Object;
+    UObject* Object = FUObjectArray::Get().GetLiveObject(ObjectIndex, ObjectSerialNumber);
+    return Object && !Object->IsGarbage() ? Object : nullptr;
 }
 
 bool FWeakObjectPtr::IsStale() const

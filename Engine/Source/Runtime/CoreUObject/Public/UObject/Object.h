@@ -38,8 +38,7 @@ public:
     FString GetFullName() const;
     int32 GetUniqueID() const { return InternalIndex; }
 
-    template <typename T>
-    T* GetTypedOuter() const
+    template <typename T> T* GetTypedOuter() const
     {
         for (UObject* Outer = OuterPrivate; Outer; Outer = Outer->GetOuter())
         {
@@ -52,11 +51,7 @@ public:
     }
 
     bool IsA(const UClass* SomeBase) const;
-    template <typename T>
-    bool IsA() const
-    {
-        return IsA(T::StaticClass());
-    }
+    template <typename T> bool IsA() const { return IsA(T::StaticClass()); }
     /** True when this object is inside Outer, however deep. */
     bool IsIn(const UObject* SomeOuter) const;
 
@@ -90,7 +85,9 @@ public:
     virtual void PostDuplicate(bool bDuplicateForPIE) {}
     virtual void PostRename(UObject* OldOuter, FName OldName) {}
 #if WITH_EDITOR
-    virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) {}
+    virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+    {
+    }
 #endif
 
     /** The world this object lives in: its outer's, unless a class knows better. */
@@ -104,8 +101,7 @@ public:
     void LoadConfig();
 
     /** Creates a sub-object owned by this object while it is being constructed, as the engine's constructors do. */
-    template <typename T>
-    T* CreateDefaultSubobject(FName SubobjectName)
+    template <typename T> T* CreateDefaultSubobject(FName SubobjectName)
     {
         return static_cast<T*>(CreateDefaultSubobjectImpl(T::StaticClass(), SubobjectName));
     }
@@ -130,8 +126,9 @@ private:
 /** Not null and not marked as garbage. */
 COREUOBJECT_API bool IsValid(const UObject* Test);
 
-// The engine's engine-less liveness test for object-bound native delegates (Core asks it).
-COREUOBJECT_API bool IsDelegateObjectAlive(const UObject* Object);
+/** What an object-bound native delegate records of its object: the slot and serial number, so the binding lapses
+ *  when the object is destroyed, even if a new object takes its memory or its slot (Core asks it). */
+COREUOBJECT_API FDelegateUserObject GetDelegateUserObject(const UObject* Object);
 
 // What engine code expects to reach through the object header.
 #include "Templates/Casts.h"

@@ -19,12 +19,17 @@
 namespace UE::CodeGen
 {
 template <typename T>
-concept CHasStaticStruct = requires { T::StaticStruct(); };
+concept CHasStaticStruct = requires
+{
+    T::StaticStruct();
+};
 template <typename T>
-concept CHasBaseStructure = requires { TBaseStructure<T>::Get(); };
+concept CHasBaseStructure = requires
+{
+    TBaseStructure<T>::Get();
+};
 
-template <typename T>
-UScriptStruct* GetStaticStruct()
+template <typename T> UScriptStruct* GetStaticStruct()
 {
     if constexpr (CHasStaticStruct<T>)
     {
@@ -36,14 +41,12 @@ UScriptStruct* GetStaticStruct()
     }
 }
 
-template <typename T>
-UClass* GetStaticClass()
+template <typename T> UClass* GetStaticClass()
 {
     return T::StaticClass();
 }
 
-template <typename T>
-bool AreIdentical(const T& A, const T& B)
+template <typename T> bool AreIdentical(const T& A, const T& B)
 {
     if constexpr (std::is_same_v<T, FText>)
     {
@@ -59,29 +62,26 @@ bool AreIdentical(const T& A, const T& B)
     }
 }
 
-template <typename T>
-void AddValueOps(FPropertyValueOps& Ops)
+template <typename T> void AddValueOps(FPropertyValueOps& Ops)
 {
     Ops.Size = int32(sizeof(T));
     Ops.Alignment = int32(alignof(T));
     Ops.Construct = [](void* Value) { new (Value) T(); };
     Ops.Destruct = [](void* Value) { static_cast<T*>(Value)->~T(); };
     Ops.Copy = [](void* Dest, const void* Src) { *static_cast<T*>(Dest) = *static_cast<const T*>(Src); };
-    Ops.Identical = [](const void* A, const void* B) { return AreIdentical(*static_cast<const T*>(A), *static_cast<const T*>(B)); };
+    Ops.Identical = [](const void* A, const void* B)
+    { return AreIdentical(*static_cast<const T*>(A), *static_cast<const T*>(B)); };
 }
 
-template <typename T>
-struct TPropertyTraits; // no definition: an unsupported property type does not compile
+template <typename T> struct TPropertyTraits; // no definition: an unsupported property type does not compile
 
-template <EPropertyKind InKind>
-struct TSimpleTraits
+template <EPropertyKind InKind> struct TSimpleTraits
 {
     static constexpr EPropertyKind Kind = InKind;
     static void Describe(FProperty&) {}
 };
 
-template <typename T, EPropertyKind InKind>
-struct TValueTraits : TSimpleTraits<InKind>
+template <typename T, EPropertyKind InKind> struct TValueTraits : TSimpleTraits<InKind>
 {
     static const FPropertyValueOps& Ops()
     {
@@ -114,34 +114,31 @@ template <> struct TPropertyTraits<FSoftObjectPath> : TValueTraits<FSoftObjectPa
 // clang-format on
 
 template <typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Enum>
 {
     static void Describe(FProperty& Property) { Property.EnumFn = &StaticEnum<T>; }
 };
 
-template <typename E>
-struct TPropertyTraits<TEnumAsByte<E>> : TValueTraits<TEnumAsByte<E>, EPropertyKind::ByteEnum>
+template <typename E> struct TPropertyTraits<TEnumAsByte<E>> : TValueTraits<TEnumAsByte<E>, EPropertyKind::ByteEnum>
 {
     static void Describe(FProperty& Property) { Property.EnumFn = &StaticEnum<typename TEnumAsByte<E>::EnumType>; }
 };
 
 template <typename T>
-    requires(CHasStaticStruct<T> || CHasBaseStructure<T>)
-struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Struct>
+requires(CHasStaticStruct<T> || CHasBaseStructure<T>) struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Struct>
 {
     static void Describe(FProperty& Property) { Property.StructFn = &GetStaticStruct<T>; }
 };
 
 template <typename T>
-    requires(std::is_base_of_v<FMulticastScriptDelegateBase, T> || std::is_base_of_v<FScriptDelegateBase, T>)
-struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Delegate>
+requires(std::is_base_of_v<FMulticastScriptDelegateBase, T> ||
+         std::is_base_of_v<FScriptDelegateBase, T>) struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Delegate>
 {
 };
 
 /** Object references: raw pointers and TObjectPtr. */
-template <typename PtrType, typename T>
-struct TObjectTraits
+template <typename PtrType, typename T> struct TObjectTraits
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Object;
     static const FPropertyValueOps& Ops()
@@ -150,8 +147,10 @@ struct TObjectTraits
         {
             FPropertyValueOps Result;
             AddValueOps<PtrType>(Result);
-            Result.GetObject = [](const void* Value) -> UObject* { return ToRawPtr(*static_cast<const PtrType*>(Value)); };
-            Result.SetObject = [](void* Value, UObject* Object) { *static_cast<PtrType*>(Value) = static_cast<T*>(Object); };
+            Result.GetObject = [](const void* Value) -> UObject*
+            { return ToRawPtr(*static_cast<const PtrType*>(Value)); };
+            Result.SetObject = [](void* Value, UObject* Object)
+            { *static_cast<PtrType*>(Value) = static_cast<T*>(Object); };
             return Result;
         }();
         return Table;
@@ -159,17 +158,14 @@ struct TObjectTraits
     static void Describe(FProperty& Property) { Property.ClassFn = &GetStaticClass<T>; }
 };
 
-template <typename T>
-struct TPropertyTraits<T*> : TObjectTraits<T*, T>
+template <typename T> struct TPropertyTraits<T*> : TObjectTraits<T*, T>
 {
 };
-template <typename T>
-struct TPropertyTraits<TObjectPtr<T>> : TObjectTraits<TObjectPtr<T>, T>
+template <typename T> struct TPropertyTraits<TObjectPtr<T>> : TObjectTraits<TObjectPtr<T>, T>
 {
 };
 
-template <typename T>
-struct TPropertyTraits<TWeakObjectPtr<T>>
+template <typename T> struct TPropertyTraits<TWeakObjectPtr<T>>
 {
     static constexpr EPropertyKind Kind = EPropertyKind::WeakObject;
     static const FPropertyValueOps& Ops()
@@ -178,8 +174,10 @@ struct TPropertyTraits<TWeakObjectPtr<T>>
         {
             FPropertyValueOps Result;
             AddValueOps<TWeakObjectPtr<T>>(Result);
-            Result.GetObject = [](const void* Value) -> UObject* { return static_cast<const TWeakObjectPtr<T>*>(Value)->Get(); };
-            Result.SetObject = [](void* Value, UObject* Object) { *static_cast<TWeakObjectPtr<T>*>(Value) = static_cast<T*>(Object); };
+            Result.GetObject = [](const void* Value) -> UObject*
+            { return static_cast<const TWeakObjectPtr<T>*>(Value)->Get(); };
+            Result.SetObject = [](void* Value, UObject* Object)
+            { *static_cast<TWeakObjectPtr<T>*>(Value) = static_cast<T*>(Object); };
             return Result;
         }();
         return Table;
@@ -188,8 +186,7 @@ struct TPropertyTraits<TWeakObjectPtr<T>>
 };
 
 /** Class references keep no object alive: classes are immortal descriptors here. */
-template <typename ClassRef, typename Base>
-struct TClassTraits
+template <typename ClassRef, typename Base> struct TClassTraits
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Class;
     static const FPropertyValueOps& Ops()
@@ -204,16 +201,13 @@ struct TClassTraits
     }
     static void Describe(FProperty& Property) { Property.ClassFn = &GetStaticClass<Base>; }
 };
-template <typename T>
-struct TPropertyTraits<TSubclassOf<T>> : TClassTraits<TSubclassOf<T>, T>
+template <typename T> struct TPropertyTraits<TSubclassOf<T>> : TClassTraits<TSubclassOf<T>, T>
 {
 };
-template <>
-struct TPropertyTraits<UClass*> : TClassTraits<UClass*, UObject>
+template <> struct TPropertyTraits<UClass*> : TClassTraits<UClass*, UObject>
 {
 };
-template <>
-struct TPropertyTraits<TObjectPtr<UClass>> : TClassTraits<TObjectPtr<UClass>, UObject>
+template <> struct TPropertyTraits<TObjectPtr<UClass>> : TClassTraits<TObjectPtr<UClass>, UObject>
 {
 };
 
@@ -228,11 +222,9 @@ struct TPropertyTraits<TSoftClassPtr<T>> : TValueTraits<TSoftClassPtr<T>, EPrope
     static void Describe(FProperty& Property) { Property.ClassFn = &GetStaticClass<T>; }
 };
 
-template <typename T>
-std::unique_ptr<FProperty> MakeProperty(FName Name);
+template <typename T> std::unique_ptr<FProperty> MakeProperty(FName Name);
 
-template <typename E>
-struct TPropertyTraits<TArray<E>>
+template <typename E> struct TPropertyTraits<TArray<E>>
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Array;
     static const FPropertyValueOps& Ops()
@@ -243,8 +235,15 @@ struct TPropertyTraits<TArray<E>>
             FPropertyValueOps Result;
             AddValueOps<ArrayType>(Result);
             Result.Num = [](const void* Value) { return static_cast<const ArrayType*>(Value)->Num(); };
-            Result.ElementAt = [](void* Value, int32 Index) -> void* { return &(*static_cast<ArrayType*>(Value))[Index]; };
+            Result.ElementAt = [](void* Value, int32 Index) -> void*
+            { return &(*static_cast<ArrayType*>(Value))[Index]; };
             Result.Empty = [](void* Value) { static_cast<ArrayType*>(Value)->Empty(); };
+            Result.ForEachElement = [](void* Value, void* Context, FPropertyValueOps::FVisitElement Visit)
+            {
+                ArrayType& Array = *static_cast<ArrayType*>(Value);
+                Array.RemoveAll([Context, Visit](const E& Element)
+                                { return Visit(Context, const_cast<E*>(&Element), nullptr); });
+            };
             Result.AddDefaulted = [](void* Value) -> void*
             {
                 ArrayType& Array = *static_cast<ArrayType*>(Value);
@@ -257,8 +256,7 @@ struct TPropertyTraits<TArray<E>>
     static void Describe(FProperty& Property) { Property.Inner = MakeProperty<E>(FName(TEXT("Inner"))); }
 };
 
-template <typename E>
-struct TPropertyTraits<TSet<E>>
+template <typename E> struct TPropertyTraits<TSet<E>>
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Set;
     static const FPropertyValueOps& Ops()
@@ -271,18 +269,23 @@ struct TPropertyTraits<TSet<E>>
             Result.Num = [](const void* Value) { return static_cast<const SetType*>(Value)->Num(); };
             Result.ElementAt = [](void* Value, int32 Index) -> void*
             {
-                int32 Position = 0;
-                for (const E& Element : *static_cast<SetType*>(Value))
+                SetType& Set = *static_cast<SetType*>(Value);
+                const FSetElementId Id = FSetElementId::FromInteger(Index);
+                return Set.IsValidId(Id) ? &Set[Id] : nullptr;
+            };
+            Result.ForEachElement = [](void* Value, void* Context, FPropertyValueOps::FVisitElement Visit)
+            {
+                for (auto It = static_cast<SetType*>(Value)->CreateIterator(); It; ++It)
                 {
-                    if (Position++ == Index)
+                    if (Visit(Context, &*It, nullptr))
                     {
-                        return const_cast<E*>(&Element);
+                        It.RemoveCurrent();
                     }
                 }
-                return nullptr;
             };
             Result.Empty = [](void* Value) { static_cast<SetType*>(Value)->Empty(); };
-            Result.AddElement = [](void* Value, const void* Element) { static_cast<SetType*>(Value)->Add(*static_cast<const E*>(Element)); };
+            Result.AddElement = [](void* Value, const void* Element)
+            { static_cast<SetType*>(Value)->Add(*static_cast<const E*>(Element)); };
             return Result;
         }();
         return Table;
@@ -290,8 +293,7 @@ struct TPropertyTraits<TSet<E>>
     static void Describe(FProperty& Property) { Property.Inner = MakeProperty<E>(FName(TEXT("Inner"))); }
 };
 
-template <typename K, typename V>
-struct TPropertyTraits<TMap<K, V>>
+template <typename K, typename V> struct TPropertyTraits<TMap<K, V>>
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Map;
     static const FPropertyValueOps& Ops()
@@ -327,6 +329,16 @@ struct TPropertyTraits<TMap<K, V>>
                 return nullptr;
             };
             Result.Empty = [](void* Value) { static_cast<MapType*>(Value)->Empty(); };
+            Result.ForEachElement = [](void* Value, void* Context, FPropertyValueOps::FVisitElement Visit)
+            {
+                for (auto It = static_cast<MapType*>(Value)->CreateIterator(); It; ++It)
+                {
+                    if (Visit(Context, const_cast<K*>(&It->Key), &It->Value))
+                    {
+                        It.RemoveCurrent();
+                    }
+                }
+            };
             Result.FindOrAddMapValue = [](void* Value, const void* Key) -> void*
             { return &static_cast<MapType*>(Value)->FindOrAdd(*static_cast<const K*>(Key)); };
             return Result;
@@ -340,8 +352,7 @@ struct TPropertyTraits<TMap<K, V>>
     }
 };
 
-template <typename T>
-std::unique_ptr<FProperty> MakeProperty(FName Name)
+template <typename T> std::unique_ptr<FProperty> MakeProperty(FName Name)
 {
     using Traits = TPropertyTraits<T>;
     auto Property = std::make_unique<FProperty>(Name, Traits::Kind, Traits::Ops());

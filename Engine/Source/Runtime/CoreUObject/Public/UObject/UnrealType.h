@@ -28,8 +28,8 @@ enum class EPropertyKind : uint8
     UInt64,
     Float,
     Double,
-    Enum,       // enum class / plain enum, stored in its underlying integer
-    ByteEnum,   // TEnumAsByte<E>
+    Enum,     // enum class / plain enum, stored in its underlying integer
+    ByteEnum, // TEnumAsByte<E>
     Name,
     Str,
     Text,
@@ -42,7 +42,7 @@ enum class EPropertyKind : uint8
     Array,
     Set,
     Map,
-    Delegate,   // dynamic delegates: reflected for Blueprints, never loaded, saved or traversed
+    Delegate, // dynamic delegates: reflected for Blueprints, never loaded, saved or traversed
 };
 
 /** Value operations of one C++ type; one static table per type. */
@@ -63,6 +63,10 @@ struct FPropertyValueOps
     void* (*AddDefaulted)(void* Container) = nullptr;                   // Array only
     void (*AddElement)(void* Container, const void* Element) = nullptr; // Set only
     void* (*FindOrAddMapValue)(void* Container, const void* Key) = nullptr;
+    /** Visits every element (map: key and value; otherwise the value is null) in one linear walk; an element
+     *  whose visit returns true is removed. */
+    using FVisitElement = bool (*)(void* Context, void* Element, void* MapValue);
+    void (*ForEachElement)(void* Container, void* Context, FVisitElement Visit) = nullptr;
 
     // Object references (Object, WeakObject, Class, SoftObject paths are strings and stay out of this)
     UObject* (*GetObject)(const void* Value) = nullptr;
@@ -93,13 +97,11 @@ public:
     const TMap<FName, FString>& GetMetaDataMap() const { return MetaData; }
 
     /** Address of this property's value inside an object or structure instance. */
-    template <typename T = void>
-    T* ContainerPtrToValuePtr(void* Container) const
+    template <typename T = void> T* ContainerPtrToValuePtr(void* Container) const
     {
         return static_cast<T*>(Accessor ? Accessor(Container) : Container);
     }
-    template <typename T = void>
-    const T* ContainerPtrToValuePtr(const void* Container) const
+    template <typename T = void> const T* ContainerPtrToValuePtr(const void* Container) const
     {
         return static_cast<const T*>(Accessor ? Accessor(const_cast<void*>(Container)) : Container);
     }
@@ -122,8 +124,14 @@ public:
     bool IsInteger() const;
     bool IsFloatingPoint() const { return Kind == EPropertyKind::Float || Kind == EPropertyKind::Double; }
     bool IsEnum() const { return Kind == EPropertyKind::Enum || Kind == EPropertyKind::ByteEnum; }
-    bool IsContainer() const { return Kind == EPropertyKind::Array || Kind == EPropertyKind::Set || Kind == EPropertyKind::Map; }
-    bool IsObjectReference() const { return Kind == EPropertyKind::Object || Kind == EPropertyKind::WeakObject || Kind == EPropertyKind::Class; }
+    bool IsContainer() const
+    {
+        return Kind == EPropertyKind::Array || Kind == EPropertyKind::Set || Kind == EPropertyKind::Map;
+    }
+    bool IsObjectReference() const
+    {
+        return Kind == EPropertyKind::Object || Kind == EPropertyKind::WeakObject || Kind == EPropertyKind::Class;
+    }
 
     /** Integers, bools and enumerations read and written as int64. */
     int64 GetIntValue(const void* Value) const;
@@ -155,5 +163,4 @@ private:
 };
 
 /** Field iteration in the engine's style: for (TFieldIterator<FProperty> It(Struct); It; ++It). */
-template <typename T>
-class TFieldIterator;
+template <typename T> class TFieldIterator;
