@@ -141,15 +141,16 @@ void MakeBareSkills(FBareSkill (&Skills)[FloorSkills])
     }
 }
 
-double MeasureFloor()
+} // namespace
+
+double MeasureFloorNanoseconds()
 {
     FBareSkill Skills[FloorSkills];
     MakeBareSkills(Skills);
-    // The fastest of a few rounds of about 20 ms each: the loop undisturbed.
     double Best = 1e9;
-    for (int32 Round = 0; Round < 7; ++Round)
+    for (int32 Round = 0; Round < 9; ++Round)
     {
-        constexpr int32 Ticks = 200000;
+        constexpr int32 Ticks = 20000;
         const auto Start = std::chrono::steady_clock::now();
         for (int32 Tick = 0; Tick < Ticks; ++Tick)
         {
@@ -162,22 +163,18 @@ double MeasureFloor()
     }
     return Best;
 }
-} // namespace
-
-double GetFloorNanoseconds()
-{
-    static const double Floor = MeasureFloor();
-    return Floor;
-}
 
 double FBenchMeasure::Finish()
 {
     const double Elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - Start).count();
+    const double Allocations = double(GetAllocationCount() - AllocationsAtStart);
+    Floor = std::min(FloorBefore, MeasureFloorNanoseconds());
     const double Iterations = double(std::max<benchmark::IterationCount>(State.iterations(), 1));
     const double PerUnit = Elapsed / (Iterations * UnitsPerIteration);
     State.counters["ns_per_unit"] = PerUnit;
-    State.counters["floor_ticks"] = PerUnit / GetFloorNanoseconds();
-    State.counters["allocs_per_iteration"] = double(GetAllocationCount() - AllocationsAtStart) / Iterations;
+    State.counters["floor_ns"] = Floor;
+    State.counters["floor_ticks"] = PerUnit / Floor;
+    State.counters["allocs_per_iteration"] = Allocations / Iterations;
     return PerUnit;
 }
 
@@ -193,7 +190,6 @@ static void BM_Floor_SkillCountdown(benchmark::State& State)
         benchmark::ClobberMemory();
     }
     Measure.Finish();
-    State.counters["floor_ns"] = GetFloorNanoseconds();
 }
 BENCHMARK(BM_Floor_SkillCountdown);
 
@@ -226,18 +222,6 @@ fs::path MakeScratchProject()
     return Root;
 }
 
-double MeasureIdleCollect()
-{
-    std::vector<double> Times;
-    for (int32 Round = 0; Round < 21; ++Round)
-    {
-        const auto Start = std::chrono::steady_clock::now();
-        CollectGarbage();
-        Times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count());
-    }
-    std::sort(Times.begin(), Times.end());
-    return Times[Times.size() / 2];
-}
 } // namespace
 
 FBenchEngine& FBenchEngine::Get()
@@ -257,5 +241,4 @@ FBenchEngine::FBenchEngine()
     FOutputDeviceStdErr::SetEnabled(false);
     Engine = MakeUnique<FHostEngine>(Options);
     checkf(Engine->Start(), TEXT("The default level did not open"));
-    FreshIdleCollectMicroseconds = MeasureIdleCollect();
 }

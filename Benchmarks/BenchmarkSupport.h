@@ -21,8 +21,6 @@ public:
     UGameInstance* GetGameInstance() const { return Engine->GetGameInstance(); }
     UWorld* GetWorld() const { return Engine->GetWorld(); }
     FHostEngine& GetHost() const { return *Engine; }
-    /** An idle collection's time in microseconds, measured before any benchmark made an object. */
-    double GetFreshIdleCollectMicroseconds() const { return FreshIdleCollectMicroseconds; }
 
     /** A 20 × 10 container shape, every cell active, among the scratch project's primary assets. */
     static const TCHAR* LargeHoldShapeId() { return TEXT("ShapeAsset:BenchHold"); }
@@ -30,11 +28,11 @@ public:
 private:
     FBenchEngine();
     TUniquePtr<FHostEngine> Engine;
-    double FreshIdleCollectMicroseconds = 0.0;
 };
 
-/** Nanoseconds of one skill's countdown tick on plain floats, measured once per run. */
-double GetFloorNanoseconds();
+/** Nanoseconds of one skill's countdown tick on plain floats: the fastest of a few short rounds, measured now. The
+ *  machine is shared, so each figure is read against the floor measured around it. */
+double MeasureFloorNanoseconds();
 
 /** Heap allocations made by this process so far (every operator new). */
 int64 GetAllocationCount();
@@ -47,16 +45,20 @@ class FBenchMeasure
 {
 public:
     FBenchMeasure(benchmark::State& InState, double InUnitsPerIteration)
-        : State(InState), UnitsPerIteration(InUnitsPerIteration), AllocationsAtStart(GetAllocationCount()),
-          Start(std::chrono::steady_clock::now())
+        : State(InState), UnitsPerIteration(InUnitsPerIteration), FloorBefore(MeasureFloorNanoseconds()),
+          AllocationsAtStart(GetAllocationCount()), Start(std::chrono::steady_clock::now())
     {
     }
     /** The time of one unit in nanoseconds, once the counters are set. */
     double Finish();
+    /** The floor around this measure, once it is finished. */
+    double GetFloor() const { return Floor; }
 
 private:
     benchmark::State& State;
     double UnitsPerIteration;
+    double FloorBefore;
+    double Floor = 0.0;
     int64 AllocationsAtStart;
     std::chrono::steady_clock::time_point Start;
 };

@@ -76,8 +76,8 @@ void RemoveIdleTickers(UWorld& World, const TArray<UObject*>& Added)
     CollectGarbage();
 }
 
-/** The frame with no extra tickers, read by the runs with extras to give the cost of one more. */
-double GBareFrameNanoseconds = 0.0;
+/** The frame with no extra tickers in floor ticks, read by the runs with extras to give the cost of one more. */
+double GBareFrameFloorTicks = 0.0;
 
 void RunFrames(benchmark::State& State, EIdleTicker Kind)
 {
@@ -97,15 +97,17 @@ void RunFrames(benchmark::State& State, EIdleTicker Kind)
     const double Frame = Measure.Finish();
     State.counters["tick_functions"] = double(World->GetCurrentLevel()->GetTickTaskLevel().NumListed());
     State.counters["actors"] = double(World->GetCurrentLevel()->Actors.Num());
+    // Read in floor ticks, so a change in the machine's load between the two runs does not show as cost.
+    const double FrameTicks = Frame / Measure.GetFloor();
     if (Extra == 0)
     {
-        GBareFrameNanoseconds = Frame;
+        GBareFrameFloorTicks = FrameTicks;
     }
-    else if (GBareFrameNanoseconds > 0.0)
+    else if (GBareFrameFloorTicks > 0.0)
     {
-        const double PerExtra = (Frame - GBareFrameNanoseconds) / double(Extra);
-        State.counters["ns_per_extra"] = PerExtra;
-        State.counters["floor_ticks_per_extra"] = PerExtra / GetFloorNanoseconds();
+        const double PerExtraTicks = (FrameTicks - GBareFrameFloorTicks) / double(Extra);
+        State.counters["floor_ticks_per_extra"] = PerExtraTicks;
+        State.counters["ns_per_extra"] = PerExtraTicks * Measure.GetFloor();
     }
     RemoveIdleTickers(*World, Added);
 }

@@ -6,9 +6,12 @@
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
-/** NewObject of N small unnamed objects, then the collection that frees them all; per object. */
+/** NewObject of N small unnamed objects (plain UObjects), then the collection that frees them all; per object. */
 void BM_NewObjectAndCollect(benchmark::State& State)
 {
     FBenchEngine::Get();
@@ -19,7 +22,7 @@ void BM_NewObjectAndCollect(benchmark::State& State)
     {
         for (int32 Index = 0; Index < Count; ++Index)
         {
-            benchmark::DoNotOptimize(NewObject<UQuestAsset>(Outer));
+            benchmark::DoNotOptimize(NewObject<UObject>(Outer));
         }
         CollectGarbage();
     }
@@ -28,10 +31,28 @@ void BM_NewObjectAndCollect(benchmark::State& State)
 }
 BENCHMARK(BM_NewObjectAndCollect)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-/** An idle collection once 100,000 objects have been alive at once and were freed, against the fresh engine's. */
+/** The median of a few idle collections, in microseconds. */
+double MedianIdleCollectMicroseconds()
+{
+    std::vector<double> Times;
+    for (int32 Round = 0; Round < 201; ++Round)
+    {
+        const auto Start = std::chrono::steady_clock::now();
+        CollectGarbage();
+        Times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count());
+    }
+    std::sort(Times.begin(), Times.end());
+    return Times[Times.size() / 2];
+}
+
+/** An idle collection once 100,000 objects have been alive at once and were freed, against one with the same live
+ *  objects before that (the engine as it was fresh: no slot used beyond what is alive). */
 void BM_IdleCollect_After100kMadeAndFreed(benchmark::State& State)
 {
-    FBenchEngine& Bench = FBenchEngine::Get();
+    FBenchEngine::Get();
+    CollectGarbage();
+    const double Fresh = MedianIdleCollectMicroseconds();
+    const int32 LiveBefore = GetNumLiveObjects();
     {
         TArray<UQuestAsset*> Made;
         for (int32 Index = 0; Index < 100000; ++Index)
@@ -40,17 +61,16 @@ void BM_IdleCollect_After100kMadeAndFreed(benchmark::State& State)
         }
         CollectGarbage();
     }
-    const auto Start = std::chrono::steady_clock::now();
     for (auto _ : State)
     {
         CollectGarbage();
     }
-    const double Micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count() /
-                          double(std::max<benchmark::IterationCount>(State.iterations(), 1));
-    State.counters["us_per_collection"] = Micros;
-    State.counters["fresh_us"] = Bench.GetFreshIdleCollectMicroseconds();
-    State.counters["ratio_to_fresh"] = Micros / Bench.GetFreshIdleCollectMicroseconds();
+    const double After = MedianIdleCollectMicroseconds();
+    State.counters["fresh_us"] = Fresh;
+    State.counters["after_us"] = After;
+    State.counters["ratio_to_fresh"] = After / Fresh;
     State.counters["live_objects"] = double(GetNumLiveObjects());
+    State.counters["live_objects_before"] = double(LiveBefore);
 }
 BENCHMARK(BM_IdleCollect_After100kMadeAndFreed)->Unit(benchmark::kMicrosecond);
 

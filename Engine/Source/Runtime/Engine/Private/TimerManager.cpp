@@ -69,9 +69,9 @@ void FTimerManager::Activate(int32 Index)
 void FTimerManager::RemoveTimer(int32 Index)
 {
     FTimerData& Data = Timers[Index];
-    if (Data.Status == ETimerStatus::Active && Data.HeapIndex != INDEX_NONE)
+    if (Data.HeapIndex != INDEX_NONE)
     {
-        HeapRemoveAt(Data.HeapIndex);
+        HeapRemoveAt(Data.HeapIndex); // active, or running its callback
     }
     else if (Data.Status == ETimerStatus::Pending)
     {
@@ -100,59 +100,52 @@ void FTimerManager::ReleaseSlot(int32 Index)
     FreeSlots.Add(Index);
 }
 
-bool FTimerManager::HeapLess(int32 A, int32 B) const
+void FTimerManager::HeapPlace(int32 Position, const FHeapEntry& Entry)
 {
-    const FTimerData& First = Timers[A];
-    const FTimerData& Second = Timers[B];
-    return First.ExpireTime != Second.ExpireTime ? First.ExpireTime < Second.ExpireTime : First.Order < Second.Order;
-}
-
-void FTimerManager::HeapPlace(int32 Position, int32 Index)
-{
-    ActiveHeap[Position] = Index;
-    Timers[Index].HeapIndex = Position;
+    ActiveHeap[Position] = Entry;
+    Timers[Entry.Index].HeapIndex = Position;
 }
 
 void FTimerManager::HeapPush(int32 Index)
 {
-    const int32 Position = ActiveHeap.Add(Index);
+    const FTimerData& Data = Timers[Index];
+    const int32 Position = ActiveHeap.Add(FHeapEntry{Data.ExpireTime, Data.Order, Index});
     Timers[Index].HeapIndex = Position;
     HeapSiftUp(Position);
 }
 
 void FTimerManager::HeapRemoveAt(int32 Position)
 {
-    const int32 Removed = ActiveHeap[Position];
-    const int32 Last = ActiveHeap.Pop();
-    Timers[Removed].HeapIndex = INDEX_NONE;
+    Timers[ActiveHeap[Position].Index].HeapIndex = INDEX_NONE;
+    const FHeapEntry Last = ActiveHeap.Pop();
     if (Position == ActiveHeap.Num())
     {
         return;
     }
     HeapPlace(Position, Last);
     HeapSiftUp(Position);
-    HeapSiftDown(Timers[Last].HeapIndex);
+    HeapSiftDown(Timers[Last.Index].HeapIndex);
 }
 
 void FTimerManager::HeapSiftUp(int32 Position)
 {
-    const int32 Index = ActiveHeap[Position];
+    const FHeapEntry Entry = ActiveHeap[Position];
     while (Position > 0)
     {
         const int32 Parent = (Position - 1) / 2;
-        if (!HeapLess(Index, ActiveHeap[Parent]))
+        if (!(Entry < ActiveHeap[Parent]))
         {
             break;
         }
         HeapPlace(Position, ActiveHeap[Parent]);
         Position = Parent;
     }
-    HeapPlace(Position, Index);
+    HeapPlace(Position, Entry);
 }
 
 void FTimerManager::HeapSiftDown(int32 Position)
 {
-    const int32 Index = ActiveHeap[Position];
+    const FHeapEntry Entry = ActiveHeap[Position];
     const int32 Count = ActiveHeap.Num();
     for (;;)
     {
@@ -162,15 +155,15 @@ void FTimerManager::HeapSiftDown(int32 Position)
             break;
         }
         const int32 Right = Left + 1;
-        const int32 Child = Right < Count && HeapLess(ActiveHeap[Right], ActiveHeap[Left]) ? Right : Left;
-        if (!HeapLess(ActiveHeap[Child], Index))
+        const int32 Child = Right < Count && ActiveHeap[Right] < ActiveHeap[Left] ? Right : Left;
+        if (!(ActiveHeap[Child] < Entry))
         {
             break;
         }
         HeapPlace(Position, ActiveHeap[Child]);
         Position = Child;
     }
-    HeapPlace(Position, Index);
+    HeapPlace(Position, Entry);
 }
 
 void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& InDelegate, float InRate,
@@ -267,6 +260,7 @@ void FTimerManager::PauseTimer(FTimerHandle InHandle)
         break;
     case ETimerStatus::Executing:
         // Paused while running: the remaining repeats of this frame are skipped and a loop resumes a period later.
+        HeapRemoveAt(Data->HeapIndex);
         Data->ExpireTime = Data->Rate;
         CurrentlyExecutingTimer = INDEX_NONE;
         break;
@@ -365,13 +359,14 @@ void FTimerManager::Tick(float DeltaTime)
 
     while (ActiveHeap.Num() > 0)
     {
-        const int32 Index = ActiveHeap[0];
-        // Strictly greater: a timer due exactly now waits for the next frame.
-        if (!(InternalTime > Timers[Index].ExpireTime))
+        const FHeapEntry Top = ActiveHeap[0];
+        // Strictly greater: a timer due exactly now waits for the next frame. A timer whose callback runs stays
+        // on top until it returns, so a tick from inside a callback fires nothing.
+        const int32 Index = Top.Index;
+        if (!(InternalTime > Top.ExpireTime) || Timers[Index].Status == ETimerStatus::Executing)
         {
             break;
         }
-        HeapRemoveAt(0);
         FTimerData& Firing = Timers[Index];
         Firing.Status = ETimerStatus::Executing;
         CurrentlyExecutingTimer = Index;
@@ -396,29 +391,38 @@ void FTimerManager::Tick(float DeltaTime)
         if (bExecutingRemoved)
         {
             bExecutingRemoved = false;
-            ReleaseSlot(Index);
+            ReleaseSlot(Index); // cleared from its callback, which took it off the heap
             continue;
         }
 
         FTimerData& Data = Timers[Index];
-        if (Data.Status == ETimerStatus::Executing && CurrentlyExecutingTimer == Index)
+        if (Data.Status != ETimerStatus::Executing || CurrentlyExecutingTimer != Index)
         {
-            CurrentlyExecutingTimer = INDEX_NONE;
-            if (Data.bLoop && (!Data.bRequiresDelegate || Data.Delegate.IsBound()))
-            {
-                Data.ExpireTime += double(CallCount) * double(Data.Rate);
-                Activate(Index);
-            }
-            else
-            {
-                ReleaseSlot(Index);
-            }
+            continue; // paused from its callback
+        }
+        CurrentlyExecutingTimer = INDEX_NONE;
+        if (Data.bLoop && (!Data.bRequiresDelegate || Data.Delegate.IsBound()))
+        {
+            // Re-armed where it stands: its expiry only grows, so one sift down puts it in place.
+            Data.ExpireTime += double(CallCount) * double(Data.Rate);
+            Data.Status = ETimerStatus::Active;
+            ActiveHeap[Data.HeapIndex].ExpireTime = Data.ExpireTime;
+            HeapSiftDown(Data.HeapIndex);
+        }
+        else
+        {
+            HeapRemoveAt(Data.HeapIndex);
+            ReleaseSlot(Index);
         }
     }
 
     LastTickedFrame = GFrameCounter;
 
     // Timers set before this point, during this frame, start counting now.
+    if (PendingTimers.Num() == 0)
+    {
+        return;
+    }
     Swap(StartingTimers, PendingTimers);
     for (const int32 Index : StartingTimers)
     {

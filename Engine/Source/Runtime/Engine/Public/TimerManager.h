@@ -227,13 +227,23 @@ private:
     void RemoveTimer(int32 Index);
     void ReleaseSlot(int32 Index);
 
-    // The active timers: a binary min-heap of slots by (expiry, order).
-    bool HeapLess(int32 A, int32 B) const;
+    // The active timers: a binary min-heap by (expiry, order) whose entries carry their keys, so sifting reads
+    // only the heap.
+    struct FHeapEntry
+    {
+        double ExpireTime = 0.0;
+        uint64 Order = 0;
+        int32 Index = INDEX_NONE;
+        bool operator<(const FHeapEntry& Other) const
+        {
+            return ExpireTime != Other.ExpireTime ? ExpireTime < Other.ExpireTime : Order < Other.Order;
+        }
+    };
     void HeapPush(int32 Index);
     void HeapRemoveAt(int32 Position);
     void HeapSiftUp(int32 Position);
     void HeapSiftDown(int32 Position);
-    void HeapPlace(int32 Position, int32 Index);
+    void HeapPlace(int32 Position, const FHeapEntry& Entry);
 
     UGameInstance* OwningGameInstance = nullptr;
     double InternalTime = 0.0;
@@ -245,7 +255,7 @@ private:
     int32 CurrentlyExecutingTimer = INDEX_NONE;
     TArray<FTimerData> Timers;
     TArray<int32> FreeSlots;
-    TArray<int32> ActiveHeap;
+    TArray<FHeapEntry> ActiveHeap;
     TArray<int32> PendingTimers;
     TArray<int32> StartingTimers;
 };

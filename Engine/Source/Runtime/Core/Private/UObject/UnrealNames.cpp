@@ -3,62 +3,124 @@
 #include "Math/UnrealMathUtility.h"
 
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace
 {
-/** Hashes and compares texts ignoring ASCII case, so a lookup needs no lowered copy of its text. */
-struct FIgnoreCaseHash
+/** Eight text bytes with ASCII capitals made small, all at once. */
+uint64 LowerWord(uint64 Word)
 {
-    size_t operator()(std::string_view Text) const
+    constexpr uint64 High = 0x8080808080808080ull;
+    const uint64 Low7 = Word & ~High;
+    const uint64 AboveZ = Low7 + 0x2525252525252525ull;     // high bit set where the byte is above 'Z'
+    const uint64 FromA = Low7 + 0x3f3f3f3f3f3f3f3full;      // high bit set where the byte is 'A' or above
+    const uint64 Capitals = FromA & ~AboveZ & ~Word & High; // and the byte is ASCII
+    return Word | (Capitals >> 2);
+}
+
+/** The eight bytes at Text, or the Remaining (1 to 7) last ones of a text of Length bytes, zero-extended. Whole
+ *  loads only: a byte-wise copy to memory read back as a word would stall on store forwarding. */
+inline __attribute__((always_inline)) uint64 LoadWord(const TCHAR* Text, size_t Remaining, size_t Length)
+{
+    uint64 Word;
+    if (Remaining >= 8)
     {
-        uint64 Hash = 14695981039346656037ull;
-        for (const TCHAR Char : Text)
-        {
-            Hash = (Hash ^ uint8(FChar::ToLower(Char))) * 1099511628211ull;
-        }
-        return size_t(Hash);
+        std::memcpy(&Word, Text, 8);
+        return Word;
     }
-};
-struct FIgnoreCaseEqual
-{
-    bool operator()(std::string_view A, std::string_view B) const
+    if (Length >= 8)
     {
-        if (A.size() != B.size())
+        // The word that ends with the text, shifted so only the remaining bytes are left.
+        std::memcpy(&Word, Text + Remaining - 8, 8);
+        return Word >> (8 * (8 - Remaining));
+    }
+    Word = 0;
+    for (size_t Position = 0; Position < Remaining; ++Position)
+    {
+        Word |= uint64(uint8(Text[Position])) << (8 * Position);
+    }
+    return Word;
+}
+
+/** Ignores ASCII case, eight bytes a step, so a lookup needs no lowered copy of its text. */
+uint32 HashIgnoreCase(const TCHAR* Text, size_t Length)
+{
+    uint64 Hash = 0x9E3779B97F4A7C15ull ^ Length;
+    for (size_t Offset = 0; Offset < Length; Offset += 8)
+    {
+        Hash = (Hash ^ LowerWord(LoadWord(Text + Offset, Length - Offset, Length))) * 0xFF51AFD7ED558CCDull;
+    }
+    Hash ^= Hash >> 29;
+    return uint32(Hash ^ (Hash >> 32)) | 1u; // never 0: 0 marks an empty bucket
+}
+
+inline __attribute__((always_inline)) bool EqualIgnoreCase(const TCHAR* A, const TCHAR* B, size_t Length)
+{
+    for (size_t Offset = 0; Offset < Length; Offset += 8)
+    {
+        const size_t Remaining = Length - Offset;
+        if (LowerWord(LoadWord(A + Offset, Remaining, Length)) != LowerWord(LoadWord(B + Offset, Remaining, Length)))
         {
             return false;
         }
-        for (size_t Position = 0; Position < A.size(); ++Position)
-        {
-            if (FChar::ToLower(A[Position]) != FChar::ToLower(B[Position]))
-            {
-                return false;
-            }
-        }
-        return true;
     }
-};
+    return true;
+}
 
+/** Entries in a deque (they stay in place as the table grows) and an open-addressed index of them by text. */
 struct FNameTable
 {
-    // A deque keeps entries in place as the table grows, so the index may view their texts.
+    struct FBucket
+    {
+        uint32 Hash = 0;
+        int32 Index = 0;
+    };
+
     std::deque<FString> Entries;
-    std::unordered_map<std::string_view, int32, FIgnoreCaseHash, FIgnoreCaseEqual> IndexByText;
+    std::vector<std::string_view> Texts;
+    std::vector<FBucket> Buckets;
 
     FNameTable()
     {
-        IndexByText.reserve(4096);
-        Add(std::string_view("None"));
+        Buckets.resize(4096);
+        const uint32 NoneHash = HashIgnoreCase(TEXT("None"), 4);
+        Add(TEXT("None"), 4, NoneHash, NoneHash & (Buckets.size() - 1));
     }
 
-    int32 Add(std::string_view Text)
+    int32 Add(const TCHAR* Text, size_t Length, uint32 Hash, size_t Bucket)
     {
         const int32 NewIndex = int32(Entries.size());
-        const FString& Entry = Entries.emplace_back(Text);
-        IndexByText.emplace(Entry.ToStringView(), NewIndex);
+        const FString& Entry = Entries.emplace_back(std::string_view(Text, Length));
+        Texts.push_back(Entry.ToStringView());
+        Buckets[Bucket] = FBucket{Hash, NewIndex};
+        if (Texts.size() * 2 > Buckets.size())
+        {
+            Grow();
+        }
         return NewIndex;
+    }
+
+    void Grow()
+    {
+        std::vector<FBucket> Old(Buckets.size() * 2);
+        Old.swap(Buckets);
+        const size_t Mask = Buckets.size() - 1;
+        for (const FBucket& Entry : Old)
+        {
+            if (Entry.Hash == 0)
+            {
+                continue;
+            }
+            size_t Bucket = Entry.Hash & Mask;
+            while (Buckets[Bucket].Hash != 0)
+            {
+                Bucket = (Bucket + 1) & Mask;
+            }
+            Buckets[Bucket] = Entry;
+        }
     }
 
     int32 FindOrAdd(const TCHAR* Text, size_t Length, EFindName FindType)
@@ -67,13 +129,21 @@ struct FNameTable
         {
             return 0;
         }
-        const std::string_view Key(Text, Length);
-        const auto Found = IndexByText.find(Key);
-        if (Found != IndexByText.end())
+        const uint32 Hash = HashIgnoreCase(Text, Length);
+        const size_t Mask = Buckets.size() - 1;
+        for (size_t Bucket = Hash & Mask;; Bucket = (Bucket + 1) & Mask)
         {
-            return Found->second;
+            const FBucket& Candidate = Buckets[Bucket];
+            if (Candidate.Hash == 0)
+            {
+                return FindType == FNAME_Find ? 0 : Add(Text, Length, Hash, Bucket);
+            }
+            const std::string_view Existing = Texts[size_t(Candidate.Index)];
+            if (Candidate.Hash == Hash && Existing.size() == Length && EqualIgnoreCase(Existing.data(), Text, Length))
+            {
+                return Candidate.Index;
+            }
         }
-        return FindType == FNAME_Find ? 0 : Add(Key);
     }
 
     const FString& operator[](int32 Index) const { return Entries[size_t(Index)]; }
@@ -178,13 +248,13 @@ bool operator==(const FName& A, const TCHAR* B)
     {
         return A.IsNone();
     }
-    const FString& Base = GetNameTable()[A.Index];
-    const size_t BaseLength = size_t(Base.Len());
-    if (FCString::Strnicmp(*Base, B, BaseLength) != 0)
+    const std::string_view Base = GetNameTable().Texts[size_t(A.Index)];
+    const size_t Length = std::char_traits<TCHAR>::length(B);
+    if (Length < Base.size() || !EqualIgnoreCase(Base.data(), B, Base.size()))
     {
         return false;
     }
-    const TCHAR* Rest = B + BaseLength;
+    const TCHAR* Rest = B + Base.size();
     if (A.Number == NAME_NO_NUMBER_INTERNAL)
     {
         return *Rest == 0;

@@ -5,6 +5,7 @@
 
 #include "CoreTypes.h"
 #include "Delegates/IDelegateInstance.h"
+#include "UObject/ObjectSlotTable.h"
 
 #include <type_traits>
 
@@ -14,9 +15,10 @@ struct FDelegateBinding;
 struct FDelegateUserObject
 {
     const void* Address = nullptr;
+    /** An engine object's slot (INDEX_NONE otherwise): its liveness is read inline from the slot table. */
     int32 Index = INDEX_NONE;
     int32 SerialNumber = 0;
-    /** Null: nothing to ask (raw, static and lambda bindings never lapse). */
+    /** Asked when there is no slot; null: nothing to ask (raw, static and lambda bindings never lapse). */
     bool (*IsAlive)(const FDelegateBinding& Binding) = nullptr;
 };
 
@@ -30,7 +32,14 @@ struct FDelegateBinding
     FDelegateHandle Handle;
 
     bool IsSet() const { return Callable != nullptr; }
-    bool IsAlive() const { return Callable && (!Object.IsAlive || Object.IsAlive(*this)); }
+    bool IsAlive() const
+    {
+        if (Object.Index != INDEX_NONE)
+        {
+            return Callable && GObjectSlotTable.GetUsable(Object.Index, Object.SerialNumber);
+        }
+        return Callable && (!Object.IsAlive || Object.IsAlive(*this));
+    }
     void Free()
     {
         if (Callable)
@@ -78,7 +87,7 @@ template <typename UserClass> FDelegateUserObject MakeDelegateUserObject(UserCla
 {
     FDelegateUserObject Result = GetDelegateUserObject(Object);
     Result.Address = Object;
-    if (!Result.IsAlive)
+    if (!Result.IsAlive && Result.Index == INDEX_NONE)
     {
         Result.IsAlive = &IsAddressAlive<std::remove_const_t<UserClass>>;
     }

@@ -49,14 +49,13 @@ public:
     {
         FUObjectArray& Array = FUObjectArray::Get();
         // Only occupied slots are walked: the cost follows what is alive, not how many objects were ever made.
-        const TArray<int32>& Live = Array.GetLiveIndices();
-        for (const int32 Index : Live)
+        const TArray<UObject*>& Live = Array.GetLiveObjects();
+        for (UObject* Object : Live)
         {
-            Array.GetObject(Index)->bReachable = false;
+            Object->bReachable = false;
         }
-        for (const int32 Index : Live)
+        for (UObject* Object : Live)
         {
-            UObject* Object = Array.GetObject(Index);
             if (Object->IsRooted() || Object->HasAnyFlags(RF_ClassDefaultObject))
             {
                 Mark(Object);
@@ -72,16 +71,13 @@ public:
         }
 
         TArray<UObject*> Unreachable;
-        for (const int32 Index : Live)
+        for (UObject* Object : Live)
         {
-            UObject* Object = Array.GetObject(Index);
             if (!Object->bReachable)
             {
                 Unreachable.Add(Object);
             }
         }
-        // Destroyed in slot order, whatever order the live list holds them in.
-        Unreachable.Sort([](const UObject& A, const UObject& B) { return A.GetUniqueID() < B.GetUniqueID(); });
         for (UObject* Object : Unreachable)
         {
             Object->ConditionalBeginDestroy();

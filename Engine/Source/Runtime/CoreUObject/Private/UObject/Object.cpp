@@ -75,11 +75,13 @@ bool UObject::IsIn(const UObject* SomeOuter) const
 void UObject::MarkAsGarbage()
 {
     bGarbage = true;
+    FUObjectArray::Get().SetUsable(InternalIndex, false);
 }
 
 void UObject::ClearGarbage()
 {
     bGarbage = false;
+    FUObjectArray::Get().SetUsable(InternalIndex, true);
 }
 
 void UObject::AddToRoot()
@@ -151,17 +153,11 @@ UObject* UObject::CreateDefaultSubobjectImpl(UClass* Class, FName SubobjectName)
     return NewObject<UObject>(this, Class, SubobjectName, RF_DefaultSubObject | (GetFlags() & RF_Transient));
 }
 
-bool IsValid(const UObject* Test)
-{
-    return Test && !Test->IsGarbage();
-}
-
 namespace
 {
-bool IsSlotAlive(const FDelegateBinding& Binding)
+bool IsNeverAlive(const FDelegateBinding&)
 {
-    const UObject* Object = FUObjectArray::Get().GetLiveObject(Binding.Object.Index, Binding.Object.SerialNumber);
-    return Object && !Object->IsGarbage();
+    return false;
 }
 } // namespace
 
@@ -169,11 +165,12 @@ FDelegateUserObject GetDelegateUserObject(const UObject* Object)
 {
     FDelegateUserObject Result;
     Result.Address = Object;
-    Result.IsAlive = &IsSlotAlive;
-    if (Object && Object->GetUniqueID() != INDEX_NONE)
+    if (!Object || Object->GetUniqueID() == INDEX_NONE)
     {
-        Result.Index = Object->GetUniqueID();
-        Result.SerialNumber = FUObjectArray::Get().GetSlot(Result.Index).SerialNumber;
+        Result.IsAlive = &IsNeverAlive;
+        return Result;
     }
+    Result.Index = Object->GetUniqueID();
+    Result.SerialNumber = FUObjectArray::Get().GetSlot(Result.Index).SerialNumber;
     return Result;
 }

@@ -17,10 +17,14 @@ void FUObjectArray::Allocate(UObject* Object)
     else
     {
         Index = Slots.AddDefaulted();
+        SlotStates.AddDefaulted();
+        GObjectSlotTable.Slots = SlotStates.GetData();
+        GObjectSlotTable.Num = SlotStates.Num();
     }
     FSlot& Slot = Slots[Index];
     Slot.Object = Object;
-    Slot.LivePosition = LiveIndices.Add(Index);
+    Slot.LivePosition = LiveObjects.Add(Object);
+    SlotStates[Index] = FObjectSlotState{Object, Slot.SerialNumber, !Object->IsGarbage()};
     Object->InternalIndex = Index;
 }
 
@@ -33,21 +37,29 @@ void FUObjectArray::Free(UObject* Object)
     }
     FSlot& Slot = Slots[Index];
     const int32 Position = Slot.LivePosition;
-    const int32 Moved = LiveIndices.Last();
-    LiveIndices[Position] = Moved;
-    Slots[Moved].LivePosition = Position;
-    LiveIndices.Pop();
+    UObject* const Moved = LiveObjects.Last();
+    LiveObjects[Position] = Moved;
+    Slots[Moved->InternalIndex].LivePosition = Position;
+    LiveObjects.Pop();
     Slot.Object = nullptr;
     Slot.LivePosition = INDEX_NONE;
     ++Slot.SerialNumber; // every weak reference and binding to the old occupant goes stale
+    SlotStates[Index] = FObjectSlotState{nullptr, Slot.SerialNumber, false};
     FreeSlots.Add(Index);
     Object->InternalIndex = INDEX_NONE;
 }
 
+void FUObjectArray::SetUsable(int32 Index, bool bUsable)
+{
+    if (Slots.IsValidIndex(Index) && Slots[Index].Object)
+    {
+        SlotStates[Index].bUsable = bUsable;
+    }
+}
+
 UObject* FUObjectArray::FindExact(const UObject* Outer, FName Name) const
 {
-    auto Found = Names.find(FNameKey{Outer, Name});
-    return Found != Names.end() ? Found->second : nullptr;
+    return Names.Find(Outer, Name);
 }
 
 UObject* FUObjectArray::FindByName(const UObject* Outer, FName Name) const
@@ -86,20 +98,12 @@ UObject* FUObjectArray::FindByName(const UObject* Outer, FName Name) const
 
 void FUObjectArray::AddName(UObject* Object)
 {
-    Names.emplace(FNameKey{Object->GetOuter(), Object->GetFName()}, Object);
+    Names.Add(Object->GetOuter(), Object->GetFName(), Object);
 }
 
 void FUObjectArray::RemoveName(UObject* Object)
 {
-    auto [First, Last] = Names.equal_range(FNameKey{Object->GetOuter(), Object->GetFName()});
-    for (auto It = First; It != Last; ++It)
-    {
-        if (It->second == Object)
-        {
-            Names.erase(It);
-            return;
-        }
-    }
+    Names.Remove(Object->GetOuter(), Object->GetFName(), Object);
 }
 
 TArray<FObjectConstruction>& FObjectConstruction::Stack()

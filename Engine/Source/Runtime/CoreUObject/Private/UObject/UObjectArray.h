@@ -5,8 +5,8 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
-
-#include <unordered_map>
+#include "UObject/ObjectSlotTable.h"
+#include "ObjectNameIndex.h"
 
 class FGCObject;
 
@@ -30,9 +30,13 @@ public:
     const FSlot& GetSlot(int32 Index) const { return Slots[Index]; }
     UObject* GetObject(int32 Index) const { return Slots.IsValidIndex(Index) ? Slots[Index].Object : nullptr; }
 
-    /** The occupied slots, in no particular order. */
-    const TArray<int32>& GetLiveIndices() const { return LiveIndices; }
-    int32 NumLive() const { return LiveIndices.Num(); }
+    /** Whether the slot's occupant may be used, as the slot table that bindings read says; follows the garbage
+     *  mark. */
+    void SetUsable(int32 Index, bool bUsable);
+
+    /** The live objects, in no particular order: dense, so a walk over them reads no free slot. */
+    const TArray<UObject*>& GetLiveObjects() const { return LiveObjects; }
+    int32 NumLive() const { return LiveObjects.Num(); }
 
     /** The object of a slot while it still holds the occupant with that serial; never touches freed memory. */
     UObject* GetLiveObject(int32 Index, int32 SerialNumber) const
@@ -53,26 +57,14 @@ public:
     TArray<FGCObject*> GCObjects;
 
 private:
-    struct FNameKey
-    {
-        const UObject* Outer;
-        FName Name;
-        bool operator==(const FNameKey& Other) const { return Outer == Other.Outer && Name == Other.Name; }
-    };
-    struct FNameKeyHash
-    {
-        size_t operator()(const FNameKey& Key) const
-        {
-            return HashCombine(GetTypeHash(static_cast<const void*>(Key.Outer)), GetTypeHash(Key.Name));
-        }
-    };
-
     UObject* FindExact(const UObject* Outer, FName Name) const;
 
     TArray<FSlot> Slots;
+    /** Parallel to Slots: what Core's slot table shows of them. */
+    TArray<FObjectSlotState> SlotStates;
     TArray<int32> FreeSlots;
-    TArray<int32> LiveIndices;
-    std::unordered_multimap<FNameKey, UObject*, FNameKeyHash> Names;
+    TArray<UObject*> LiveObjects;
+    FObjectNameIndex Names;
 };
 
 /** The identity an object receives in its base constructor, set by StaticConstructObject_Internal. */

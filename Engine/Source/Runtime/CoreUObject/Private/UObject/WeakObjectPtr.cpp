@@ -14,12 +14,6 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
     return *this;
 }
 
-UObject* FWeakObjectPtr::Get() const
-{
-    UObject* Object = FUObjectArray::Get().GetLiveObject(ObjectIndex, ObjectSerialNumber);
-    return Object && !Object->IsGarbage() ? Object : nullptr;
-}
-
 bool FWeakObjectPtr::IsStale() const
 {
     return ObjectIndex != INDEX_NONE && Get() == nullptr;

@@ -33,14 +33,18 @@ COREUOBJECT_API bool CheckDynamicBinding(const UObject* Object, FName FunctionNa
  */
 template <typename... ParamTypes> struct TScriptBinding
 {
-    using FThunk = void (*)(UObject* Object, const void* Method, ParamTypes... Params);
-    /** Big enough for any member function pointer of a class without virtual bases. */
-    using FMethodStorage = void (UObject::*)();
+    /** Big enough for any member function pointer of a class without virtual bases; passed by value, so the call
+     *  reads nothing from a list a handler may move. */
+    struct FMethodStorage
+    {
+        alignas(void*) unsigned char Bytes[2 * sizeof(void*)] = {};
+    };
+    using FThunk = void (*)(UObject* Object, FMethodStorage Method, ParamTypes... Params);
 
     FWeakObjectPtr Object;
     FName FunctionName;
     FThunk Thunk = nullptr;
-    alignas(FMethodStorage) unsigned char Method[sizeof(FMethodStorage)] = {};
+    FMethodStorage Method;
 
     template <typename UserClass, typename... HandlerParams>
     static TScriptBinding Make(UserClass* InObject, void (UserClass::*InFunc)(HandlerParams...), FName InFunctionName)
@@ -50,11 +54,11 @@ template <typename... ParamTypes> struct TScriptBinding
         TScriptBinding Binding;
         Binding.Object = InObject;
         Binding.FunctionName = InFunctionName;
-        std::memcpy(Binding.Method, &InFunc, sizeof(FMethod));
-        Binding.Thunk = [](UObject* Target, const void* Method, ParamTypes... Params)
+        std::memcpy(Binding.Method.Bytes, &InFunc, sizeof(FMethod));
+        Binding.Thunk = [](UObject* Target, FMethodStorage Storage, ParamTypes... Params)
         {
             FMethod Func;
-            std::memcpy(&Func, Method, sizeof(FMethod));
+            std::memcpy(&Func, Storage.Bytes, sizeof(FMethod));
             (static_cast<UserClass*>(Target)->*Func)(Params...);
         };
         return Binding;
@@ -213,9 +217,7 @@ public:
             }
             if (UObject* Target = Entry.Binding.GetLiveObject())
             {
-                // A copy of the record: a handler may add bindings and so move the list.
-                const FBinding Running = Entry.Binding;
-                Running.Call(Target, Params...);
+                Entry.Binding.Call(Target, Params...); // reads the record before the handler runs
             }
         }
         if (--BroadcastDepth == 0 && bNeedsCompaction)

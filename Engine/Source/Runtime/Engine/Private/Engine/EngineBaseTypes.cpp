@@ -109,8 +109,24 @@ void FTickTaskLevel::Remove(FTickFunction& Function)
 
 void FTickTaskLevel::RunTickGroup(ETickingGroup Group, float DeltaTime, ELevelTick TickType, bool bPaused)
 {
-    RunList(ActorTicks[Group], Group, DeltaTime, TickType, bPaused);
-    RunList(ComponentTicks[Group], Group, DeltaTime, TickType, bPaused);
+    if (ActorTicks[Group].Num() > 0)
+    {
+        RunList(ActorTicks[Group], Group, DeltaTime, TickType, bPaused);
+    }
+    if (ComponentTicks[Group].Num() > 0)
+    {
+        RunList(ComponentTicks[Group], Group, DeltaTime, TickType, bPaused);
+    }
+}
+
+void FTickTaskLevel::RunTickGroups(ETickingGroup First, ETickingGroup Last, float DeltaTime, ELevelTick TickType,
+                                   bool bPaused)
+{
+    for (int32 Group = First; Group <= Last; ++Group)
+    {
+        RunTickGroup(ETickingGroup(Group), DeltaTime, TickType, bPaused);
+    }
+    EndFrame();
 }
 
 void FTickTaskLevel::RunList(TArray<FTickFunction*>& List, ETickingGroup Group, float DeltaTime, ELevelTick TickType,
@@ -137,12 +153,8 @@ void FTickTaskLevel::RunList(TArray<FTickFunction*>& List, ETickingGroup Group, 
     }
 }
 
-void FTickTaskLevel::EndFrame()
+void FTickTaskLevel::Compact()
 {
-    if (!bNeedsCompaction)
-    {
-        return;
-    }
     bNeedsCompaction = false;
     TArray<FTickFunction*> Moved;
     for (int32 Group = 0; Group < TG_MAX; ++Group)

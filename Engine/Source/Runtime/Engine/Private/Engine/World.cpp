@@ -390,10 +390,5 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 void UWorld::TickActorsAndComponents(ELevelTick TickType, bool bPaused, float DeltaSeconds)
 {
     // The level's kept tick lists, walked in place: nothing is copied or allocated in a steady frame.
-    FTickTaskLevel& TickTaskLevel = PersistentLevel->GetTickTaskLevel();
-    for (int32 Group = TG_PrePhysics; Group <= TG_LastDemotable; ++Group)
-    {
-        TickTaskLevel.RunTickGroup(ETickingGroup(Group), DeltaSeconds, TickType, bPaused);
-    }
-    TickTaskLevel.EndFrame();
+    PersistentLevel->GetTickTaskLevel().RunTickGroups(TG_PrePhysics, TG_LastDemotable, DeltaSeconds, TickType, bPaused);
 }

@@ -117,8 +117,16 @@ public:
     void Remove(FTickFunction& Function);
     /** The group's actor ticks, then its component ticks. */
     void RunTickGroup(ETickingGroup Group, float DeltaTime, ELevelTick TickType, bool bPaused);
+    /** Every group from First to Last in order, then EndFrame. */
+    void RunTickGroups(ETickingGroup First, ETickingGroup Last, float DeltaTime, ELevelTick TickType, bool bPaused);
     /** Closes gaps and moves functions whose TickGroup changed since they registered. */
-    void EndFrame();
+    void EndFrame()
+    {
+        if (bNeedsCompaction)
+        {
+            Compact();
+        }
+    }
     int32 NumListed() const;
 
 private:
@@ -127,6 +135,7 @@ private:
         return Function.bComponentTick ? ComponentTicks[Group] : ActorTicks[Group];
     }
     void RunList(TArray<FTickFunction*>& List, ETickingGroup Group, float DeltaTime, ELevelTick TickType, bool bPaused);
+    void Compact();
 
     TArray<FTickFunction*> ActorTicks[TG_MAX];
     TArray<FTickFunction*> ComponentTicks[TG_MAX];
