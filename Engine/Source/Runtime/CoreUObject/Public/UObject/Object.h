@@ -38,7 +38,8 @@ public:
     FString GetFullName() const;
     int32 GetUniqueID() const { return InternalIndex; }
 
-    template <typename T> T* GetTypedOuter() const
+    template <typename T>
+    T* GetTypedOuter() const
     {
         for (UObject* Outer = OuterPrivate; Outer; Outer = Outer->GetOuter())
         {
@@ -51,7 +52,11 @@ public:
     }
 
     bool IsA(const UClass* SomeBase) const;
-    template <typename T> bool IsA() const { return IsA(T::StaticClass()); }
+    template <typename T>
+    bool IsA() const
+    {
+        return IsA(T::StaticClass());
+    }
     /** True when this object is inside Outer, however deep. */
     bool IsIn(const UObject* SomeOuter) const;
 
@@ -85,9 +90,7 @@ public:
     virtual void PostDuplicate(bool bDuplicateForPIE) {}
     virtual void PostRename(UObject* OldOuter, FName OldName) {}
 #if WITH_EDITOR
-    virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
-    {
-    }
+    virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) {}
 #endif
 
     /** The world this object lives in: its outer's, unless a class knows better. */
@@ -101,7 +104,8 @@ public:
     void LoadConfig();
 
     /** Creates a sub-object owned by this object while it is being constructed, as the engine's constructors do. */
-    template <typename T> T* CreateDefaultSubobject(FName SubobjectName)
+    template <typename T>
+    T* CreateDefaultSubobject(FName SubobjectName)
     {
         return static_cast<T*>(CreateDefaultSubobjectImpl(T::StaticClass(), SubobjectName));
     }

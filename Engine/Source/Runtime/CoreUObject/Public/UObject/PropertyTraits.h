@@ -19,17 +19,12 @@
 namespace UE::CodeGen
 {
 template <typename T>
-concept CHasStaticStruct = requires
-{
-    T::StaticStruct();
-};
+concept CHasStaticStruct = requires { T::StaticStruct(); };
 template <typename T>
-concept CHasBaseStructure = requires
-{
-    TBaseStructure<T>::Get();
-};
+concept CHasBaseStructure = requires { TBaseStructure<T>::Get(); };
 
-template <typename T> UScriptStruct* GetStaticStruct()
+template <typename T>
+UScriptStruct* GetStaticStruct()
 {
     if constexpr (CHasStaticStruct<T>)
     {
@@ -41,12 +36,14 @@ template <typename T> UScriptStruct* GetStaticStruct()
     }
 }
 
-template <typename T> UClass* GetStaticClass()
+template <typename T>
+UClass* GetStaticClass()
 {
     return T::StaticClass();
 }
 
-template <typename T> bool AreIdentical(const T& A, const T& B)
+template <typename T>
+bool AreIdentical(const T& A, const T& B)
 {
     if constexpr (std::is_same_v<T, FText>)
     {
@@ -62,26 +59,29 @@ template <typename T> bool AreIdentical(const T& A, const T& B)
     }
 }
 
-template <typename T> void AddValueOps(FPropertyValueOps& Ops)
+template <typename T>
+void AddValueOps(FPropertyValueOps& Ops)
 {
     Ops.Size = int32(sizeof(T));
     Ops.Alignment = int32(alignof(T));
     Ops.Construct = [](void* Value) { new (Value) T(); };
     Ops.Destruct = [](void* Value) { static_cast<T*>(Value)->~T(); };
     Ops.Copy = [](void* Dest, const void* Src) { *static_cast<T*>(Dest) = *static_cast<const T*>(Src); };
-    Ops.Identical = [](const void* A, const void* B)
-    { return AreIdentical(*static_cast<const T*>(A), *static_cast<const T*>(B)); };
+    Ops.Identical = [](const void* A, const void* B) { return AreIdentical(*static_cast<const T*>(A), *static_cast<const T*>(B)); };
 }
 
-template <typename T> struct TPropertyTraits; // no definition: an unsupported property type does not compile
+template <typename T>
+struct TPropertyTraits; // no definition: an unsupported property type does not compile
 
-template <EPropertyKind InKind> struct TSimpleTraits
+template <EPropertyKind InKind>
+struct TSimpleTraits
 {
     static constexpr EPropertyKind Kind = InKind;
     static void Describe(FProperty&) {}
 };
 
-template <typename T, EPropertyKind InKind> struct TValueTraits : TSimpleTraits<InKind>
+template <typename T, EPropertyKind InKind>
+struct TValueTraits : TSimpleTraits<InKind>
 {
     static const FPropertyValueOps& Ops()
     {
@@ -114,31 +114,34 @@ template <> struct TPropertyTraits<FSoftObjectPath> : TValueTraits<FSoftObjectPa
 // clang-format on
 
 template <typename T>
-requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
 struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Enum>
 {
     static void Describe(FProperty& Property) { Property.EnumFn = &StaticEnum<T>; }
 };
 
-template <typename E> struct TPropertyTraits<TEnumAsByte<E>> : TValueTraits<TEnumAsByte<E>, EPropertyKind::ByteEnum>
+template <typename E>
+struct TPropertyTraits<TEnumAsByte<E>> : TValueTraits<TEnumAsByte<E>, EPropertyKind::ByteEnum>
 {
     static void Describe(FProperty& Property) { Property.EnumFn = &StaticEnum<typename TEnumAsByte<E>::EnumType>; }
 };
 
 template <typename T>
-requires(CHasStaticStruct<T> || CHasBaseStructure<T>) struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Struct>
+    requires(CHasStaticStruct<T> || CHasBaseStructure<T>)
+struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Struct>
 {
     static void Describe(FProperty& Property) { Property.StructFn = &GetStaticStruct<T>; }
 };
 
 template <typename T>
-requires(std::is_base_of_v<FMulticastScriptDelegateBase, T> ||
-         std::is_base_of_v<FScriptDelegateBase, T>) struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Delegate>
+    requires(std::is_base_of_v<FMulticastScriptDelegateBase, T> || std::is_base_of_v<FScriptDelegateBase, T>)
+struct TPropertyTraits<T> : TValueTraits<T, EPropertyKind::Delegate>
 {
 };
 
 /** Object references: raw pointers and TObjectPtr. */
-template <typename PtrType, typename T> struct TObjectTraits
+template <typename PtrType, typename T>
+struct TObjectTraits
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Object;
     static const FPropertyValueOps& Ops()
@@ -147,10 +150,8 @@ template <typename PtrType, typename T> struct TObjectTraits
         {
             FPropertyValueOps Result;
             AddValueOps<PtrType>(Result);
-            Result.GetObject = [](const void* Value) -> UObject*
-            { return ToRawPtr(*static_cast<const PtrType*>(Value)); };
-            Result.SetObject = [](void* Value, UObject* Object)
-            { *static_cast<PtrType*>(Value) = static_cast<T*>(Object); };
+            Result.GetObject = [](const void* Value) -> UObject* { return ToRawPtr(*static_cast<const PtrType*>(Value)); };
+            Result.SetObject = [](void* Value, UObject* Object) { *static_cast<PtrType*>(Value) = static_cast<T*>(Object); };
             return Result;
         }();
         return Table;
@@ -158,14 +159,17 @@ template <typename PtrType, typename T> struct TObjectTraits
     static void Describe(FProperty& Property) { Property.ClassFn = &GetStaticClass<T>; }
 };
 
-template <typename T> struct TPropertyTraits<T*> : TObjectTraits<T*, T>
+template <typename T>
+struct TPropertyTraits<T*> : TObjectTraits<T*, T>
 {
 };
-template <typename T> struct TPropertyTraits<TObjectPtr<T>> : TObjectTraits<TObjectPtr<T>, T>
+template <typename T>
+struct TPropertyTraits<TObjectPtr<T>> : TObjectTraits<TObjectPtr<T>, T>
 {
 };
 
-template <typename T> struct TPropertyTraits<TWeakObjectPtr<T>>
+template <typename T>
+struct TPropertyTraits<TWeakObjectPtr<T>>
 {
     static constexpr EPropertyKind Kind = EPropertyKind::WeakObject;
     static const FPropertyValueOps& Ops()
@@ -174,10 +178,8 @@ template <typename T> struct TPropertyTraits<TWeakObjectPtr<T>>
         {
             FPropertyValueOps Result;
             AddValueOps<TWeakObjectPtr<T>>(Result);
-            Result.GetObject = [](const void* Value) -> UObject*
-            { return static_cast<const TWeakObjectPtr<T>*>(Value)->Get(); };
-            Result.SetObject = [](void* Value, UObject* Object)
-            { *static_cast<TWeakObjectPtr<T>*>(Value) = static_cast<T*>(Object); };
+            Result.GetObject = [](const void* Value) -> UObject* { return static_cast<const TWeakObjectPtr<T>*>(Value)->Get(); };
+            Result.SetObject = [](void* Value, UObject* Object) { *static_cast<TWeakObjectPtr<T>*>(Value) = static_cast<T*>(Object); };
             return Result;
         }();
         return Table;
@@ -186,7 +188,8 @@ template <typename T> struct TPropertyTraits<TWeakObjectPtr<T>>
 };
 
 /** Class references keep no object alive: classes are immortal descriptors here. */
-template <typename ClassRef, typename Base> struct TClassTraits
+template <typename ClassRef, typename Base>
+struct TClassTraits
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Class;
     static const FPropertyValueOps& Ops()
@@ -201,13 +204,16 @@ template <typename ClassRef, typename Base> struct TClassTraits
     }
     static void Describe(FProperty& Property) { Property.ClassFn = &GetStaticClass<Base>; }
 };
-template <typename T> struct TPropertyTraits<TSubclassOf<T>> : TClassTraits<TSubclassOf<T>, T>
+template <typename T>
+struct TPropertyTraits<TSubclassOf<T>> : TClassTraits<TSubclassOf<T>, T>
 {
 };
-template <> struct TPropertyTraits<UClass*> : TClassTraits<UClass*, UObject>
+template <>
+struct TPropertyTraits<UClass*> : TClassTraits<UClass*, UObject>
 {
 };
-template <> struct TPropertyTraits<TObjectPtr<UClass>> : TClassTraits<TObjectPtr<UClass>, UObject>
+template <>
+struct TPropertyTraits<TObjectPtr<UClass>> : TClassTraits<TObjectPtr<UClass>, UObject>
 {
 };
 
@@ -222,9 +228,11 @@ struct TPropertyTraits<TSoftClassPtr<T>> : TValueTraits<TSoftClassPtr<T>, EPrope
     static void Describe(FProperty& Property) { Property.ClassFn = &GetStaticClass<T>; }
 };
 
-template <typename T> std::unique_ptr<FProperty> MakeProperty(FName Name);
+template <typename T>
+std::unique_ptr<FProperty> MakeProperty(FName Name);
 
-template <typename E> struct TPropertyTraits<TArray<E>>
+template <typename E>
+struct TPropertyTraits<TArray<E>>
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Array;
     static const FPropertyValueOps& Ops()
@@ -235,8 +243,7 @@ template <typename E> struct TPropertyTraits<TArray<E>>
             FPropertyValueOps Result;
             AddValueOps<ArrayType>(Result);
             Result.Num = [](const void* Value) { return static_cast<const ArrayType*>(Value)->Num(); };
-            Result.ElementAt = [](void* Value, int32 Index) -> void*
-            { return &(*static_cast<ArrayType*>(Value))[Index]; };
+            Result.ElementAt = [](void* Value, int32 Index) -> void* { return &(*static_cast<ArrayType*>(Value))[Index]; };
             Result.Empty = [](void* Value) { static_cast<ArrayType*>(Value)->Empty(); };
             Result.ForEachElement = [](void* Value, void* Context, FPropertyValueOps::FVisitElement Visit)
             {
@@ -256,7 +263,8 @@ template <typename E> struct TPropertyTraits<TArray<E>>
     static void Describe(FProperty& Property) { Property.Inner = MakeProperty<E>(FName(TEXT("Inner"))); }
 };
 
-template <typename E> struct TPropertyTraits<TSet<E>>
+template <typename E>
+struct TPropertyTraits<TSet<E>>
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Set;
     static const FPropertyValueOps& Ops()
@@ -284,8 +292,7 @@ template <typename E> struct TPropertyTraits<TSet<E>>
                 }
             };
             Result.Empty = [](void* Value) { static_cast<SetType*>(Value)->Empty(); };
-            Result.AddElement = [](void* Value, const void* Element)
-            { static_cast<SetType*>(Value)->Add(*static_cast<const E*>(Element)); };
+            Result.AddElement = [](void* Value, const void* Element) { static_cast<SetType*>(Value)->Add(*static_cast<const E*>(Element)); };
             return Result;
         }();
         return Table;
@@ -293,7 +300,8 @@ template <typename E> struct TPropertyTraits<TSet<E>>
     static void Describe(FProperty& Property) { Property.Inner = MakeProperty<E>(FName(TEXT("Inner"))); }
 };
 
-template <typename K, typename V> struct TPropertyTraits<TMap<K, V>>
+template <typename K, typename V>
+struct TPropertyTraits<TMap<K, V>>
 {
     static constexpr EPropertyKind Kind = EPropertyKind::Map;
     static const FPropertyValueOps& Ops()
@@ -352,7 +360,8 @@ template <typename K, typename V> struct TPropertyTraits<TMap<K, V>>
     }
 };
 
-template <typename T> std::unique_ptr<FProperty> MakeProperty(FName Name)
+template <typename T>
+std::unique_ptr<FProperty> MakeProperty(FName Name)
 {
     using Traits = TPropertyTraits<T>;
     auto Property = std::make_unique<FProperty>(Name, Traits::Kind, Traits::Ops());

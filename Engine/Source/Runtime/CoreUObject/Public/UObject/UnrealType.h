@@ -28,8 +28,8 @@ enum class EPropertyKind : uint8
     UInt64,
     Float,
     Double,
-    Enum,     // enum class / plain enum, stored in its underlying integer
-    ByteEnum, // TEnumAsByte<E>
+    Enum,       // enum class / plain enum, stored in its underlying integer
+    ByteEnum,   // TEnumAsByte<E>
     Name,
     Str,
     Text,
@@ -42,7 +42,7 @@ enum class EPropertyKind : uint8
     Array,
     Set,
     Map,
-    Delegate, // dynamic delegates: reflected for Blueprints, never loaded, saved or traversed
+    Delegate,   // dynamic delegates: reflected for Blueprints, never loaded, saved or traversed
 };
 
 /** Value operations of one C++ type; one static table per type. */
@@ -97,11 +97,13 @@ public:
     const TMap<FName, FString>& GetMetaDataMap() const { return MetaData; }
 
     /** Address of this property's value inside an object or structure instance. */
-    template <typename T = void> T* ContainerPtrToValuePtr(void* Container) const
+    template <typename T = void>
+    T* ContainerPtrToValuePtr(void* Container) const
     {
         return static_cast<T*>(Accessor ? Accessor(Container) : Container);
     }
-    template <typename T = void> const T* ContainerPtrToValuePtr(const void* Container) const
+    template <typename T = void>
+    const T* ContainerPtrToValuePtr(const void* Container) const
     {
         return static_cast<const T*>(Accessor ? Accessor(const_cast<void*>(Container)) : Container);
     }
@@ -124,14 +126,8 @@ public:
     bool IsInteger() const;
     bool IsFloatingPoint() const { return Kind == EPropertyKind::Float || Kind == EPropertyKind::Double; }
     bool IsEnum() const { return Kind == EPropertyKind::Enum || Kind == EPropertyKind::ByteEnum; }
-    bool IsContainer() const
-    {
-        return Kind == EPropertyKind::Array || Kind == EPropertyKind::Set || Kind == EPropertyKind::Map;
-    }
-    bool IsObjectReference() const
-    {
-        return Kind == EPropertyKind::Object || Kind == EPropertyKind::WeakObject || Kind == EPropertyKind::Class;
-    }
+    bool IsContainer() const { return Kind == EPropertyKind::Array || Kind == EPropertyKind::Set || Kind == EPropertyKind::Map; }
+    bool IsObjectReference() const { return Kind == EPropertyKind::Object || Kind == EPropertyKind::WeakObject || Kind == EPropertyKind::Class; }
 
     /** Integers, bools and enumerations read and written as int64. */
     int64 GetIntValue(const void* Value) const;
@@ -163,4 +159,5 @@ private:
 };
 
 /** Field iteration in the engine's style: for (TFieldIterator<FProperty> It(Struct); It; ++It). */
-template <typename T> class TFieldIterator;
+template <typename T>
+class TFieldIterator;
