@@ -194,10 +194,20 @@ void SetAssetLoadFunction(FAssetLoadFunction Function)
     AssetLoader() = Function;
 }
 
+namespace
+{
+/** "/Game/UI/W_Menu.W_Menu_C" names its object whatever outer a caller passes; the outer only qualifies a
+ *  relative name. */
+bool IsFullObjectPath(const FString& Name)
+{
+    return Name.StartsWith(TEXT("/"), ESearchCase::CaseSensitive);
+}
+} // namespace
+
 UObject* StaticLoadObject(const UClass* Class, UObject* Outer, const TCHAR* Name)
 {
     FString Path(Name);
-    if (Outer)
+    if (Outer && !IsFullObjectPath(Path))
     {
         Path = Outer->GetPathName() + TEXT(".") + Path;
     }
@@ -223,7 +233,7 @@ UObject* StaticLoadObject(const UClass* Class, UObject* Outer, const TCHAR* Name
 
 UClass* StaticLoadClass(const UClass* BaseClass, UObject* Outer, const TCHAR* Name)
 {
-    const FString Path = Outer ? Outer->GetPathName() + TEXT(".") + Name : FString(Name);
+    const FString Path = Outer && !IsFullObjectPath(Name) ? Outer->GetPathName() + TEXT(".") + Name : FString(Name);
     UClass* Class = FindClassByPath(Path);
     if (!Class)
     {
