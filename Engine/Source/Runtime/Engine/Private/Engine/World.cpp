@@ -9,13 +9,14 @@
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
 #include "Misc/Paths.h"
+#include "Physics/PhysScene.h"
 #include "Tickable.h"
 #include "TimerManager.h"
 #include "UObject/Package.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Log, All);
 
-UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>())
+UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>()), PhysicsScene(MakeUnique<FPhysScene>())
 {
 }
 
