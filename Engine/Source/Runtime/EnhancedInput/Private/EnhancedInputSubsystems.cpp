@@ -1,8 +1,17 @@
 #include "EnhancedInputSubsystems.h"
 
+#include "Engine/LocalPlayer.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
 #include "InputMappingContext.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogEnhancedInput, Log, All);
+
+int32 UEnhancedInputLocalPlayerSubsystem::IndexOfContext(const UInputMappingContext* MappingContext) const
+{
+    return AppliedContexts.IndexOfByPredicate([MappingContext](const TObjectPtr<UInputMappingContext>& Applied)
+                                              { return Applied.Get() == MappingContext; });
+}
 
 void UEnhancedInputLocalPlayerSubsystem::AddMappingContext(const UInputMappingContext* MappingContext, int32 Priority,
                                                            const FModifyContextOptions& Options)
@@ -13,7 +22,7 @@ void UEnhancedInputLocalPlayerSubsystem::AddMappingContext(const UInputMappingCo
                TEXT("Called AddMappingContext with a null Mapping Context! No changes have been applied."));
         return;
     }
-    const int32 Index = AppliedContexts.IndexOfByKey(MappingContext);
+    const int32 Index = IndexOfContext(MappingContext);
     if (Index == INDEX_NONE)
     {
         AppliedContexts.Add(const_cast<UInputMappingContext*>(MappingContext));
@@ -33,7 +42,7 @@ void UEnhancedInputLocalPlayerSubsystem::AddMappingContext(const UInputMappingCo
 void UEnhancedInputLocalPlayerSubsystem::RemoveMappingContext(const UInputMappingContext* MappingContext,
                                                               const FModifyContextOptions& Options)
 {
-    const int32 Index = MappingContext ? AppliedContexts.IndexOfByKey(MappingContext) : INDEX_NONE;
+    const int32 Index = MappingContext ? IndexOfContext(MappingContext) : INDEX_NONE;
     if (Index == INDEX_NONE)
     {
         return;
@@ -63,7 +72,7 @@ bool UEnhancedInputLocalPlayerSubsystem::HasMappingContext(const UInputMappingCo
 bool UEnhancedInputLocalPlayerSubsystem::HasMappingContext(const UInputMappingContext* MappingContext,
                                                            int32& OutFoundPriority) const
 {
-    const int32 Index = MappingContext ? AppliedContexts.IndexOfByKey(MappingContext) : INDEX_NONE;
+    const int32 Index = MappingContext ? IndexOfContext(MappingContext) : INDEX_NONE;
     if (Index == INDEX_NONE)
     {
         return false;
@@ -93,15 +102,22 @@ TArray<const UInputMappingContext*> UEnhancedInputLocalPlayerSubsystem::GetAppli
 
 void UEnhancedInputLocalPlayerSubsystem::RequestRebuildControlMappings(const FModifyContextOptions& Options)
 {
-    // Several changes in one frame rebuild once; any that keeps held keys live wins.
-    bIgnorePressedKeysOnRebuild = bMappingRebuildPending
-                                      ? (bIgnorePressedKeysOnRebuild && Options.bIgnoreAllPressedKeysUntilRelease)
-                                      : Options.bIgnoreAllPressedKeysUntilRelease;
+    // The keys down now are the ones the change finds held; a key pressed after it is a new press.
+    const ULocalPlayer* LocalPlayer = GetLocalPlayer();
+    const APlayerController* Controller = LocalPlayer ? LocalPlayer->PlayerController.Get() : nullptr;
+    const UPlayerInput* PlayerInput = Controller ? Controller->PlayerInput.Get() : nullptr;
+    if (Options.bIgnoreAllPressedKeysUntilRelease && PlayerInput)
+    {
+        for (const FKey& Key : PlayerInput->GetPressedKeys())
+        {
+            KeysHeldAtChange.AddUnique(Key);
+        }
+    }
     bMappingRebuildPending = true;
 }
 
 void UEnhancedInputLocalPlayerSubsystem::MarkMappingsRebuilt()
 {
     bMappingRebuildPending = false;
-    bIgnorePressedKeysOnRebuild = true;
+    KeysHeldAtChange.Reset();
 }

@@ -71,7 +71,7 @@ UEnhancedPlayerInput::FActionState& UEnhancedPlayerInput::FindOrAddState(const U
 void UEnhancedPlayerInput::RebuildControlMappings(UEnhancedInputLocalPlayerSubsystem& Subsystem)
 {
     const TArray<FEnhancedActionKeyMapping> OldMappings = ActiveMappings;
-    const bool bIgnoreHeldKeys = Subsystem.ShouldIgnorePressedKeysOnRebuild();
+    const TArray<FKey>& HeldAtChange = Subsystem.GetKeysHeldAtChange();
     ActiveMappings.Reset();
     MappingIgnoredUntilRelease.Reset();
     TArray<FKey> ConsumedKeys;
@@ -88,7 +88,7 @@ void UEnhancedPlayerInput::RebuildControlMappings(UEnhancedInputLocalPlayerSubsy
             // A boolean action whose key is already down waits for its release; one mapped before keeps going.
             const bool bWasMapped = OldMappings.ContainsByPredicate([&Mapping](const FEnhancedActionKeyMapping& Old)
                                                                     { return SameMapping(Old, Mapping); });
-            MappingIgnoredUntilRelease.Add(bIgnoreHeldKeys && !bWasMapped &&
+            MappingIgnoredUntilRelease.Add(HeldAtChange.Contains(Mapping.Key) && !bWasMapped &&
                                            Mapping.Action->ValueType == EInputActionValueType::Boolean &&
                                            IsPressed(Mapping.Key));
             if (Mapping.Action->bConsumeInput)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "InputCoreTypes.h"
 #include "Subsystems/LocalPlayerSubsystem.h"
 #include "EnhancedInputSubsystems.generated.h"
 
@@ -35,15 +36,17 @@ public:
     TArray<const UInputMappingContext*> GetAppliedContextsByPriority() const;
     /** Set by every change; the player input rebuilds its mappings and clears it. */
     bool IsMappingRebuildPending() const { return bMappingRebuildPending; }
-    bool ShouldIgnorePressedKeysOnRebuild() const { return bIgnorePressedKeysOnRebuild; }
+    /** The keys that were down when a pending change was made (kept only when it ignores held keys). */
+    const TArray<FKey>& GetKeysHeldAtChange() const { return KeysHeldAtChange; }
     void MarkMappingsRebuilt();
 
 private:
+    int32 IndexOfContext(const UInputMappingContext* MappingContext) const;
     void RequestRebuildControlMappings(const FModifyContextOptions& Options);
 
     UPROPERTY(Transient)
     TArray<TObjectPtr<UInputMappingContext>> AppliedContexts;
     TArray<int32> AppliedPriorities;
+    TArray<FKey> KeysHeldAtChange;
     bool bMappingRebuildPending = false;
-    bool bIgnorePressedKeysOnRebuild = true;
 };

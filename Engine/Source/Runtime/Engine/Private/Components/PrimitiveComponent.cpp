@@ -405,7 +405,7 @@ void UPrimitiveComponent::DispatchBlockingHit(AActor& Owner, const FHitResult& B
 {
     UPrimitiveComponent* OtherComp = BlockingHit.GetComponent();
     AActor* OtherActor = BlockingHit.GetActor();
-    Owner.NotifyHit(this, OtherActor, OtherComp, false, BlockingHit.Location, BlockingHit.ImpactNormal,
+    Owner.NotifyHit(this, OtherActor, OtherComp, true, BlockingHit.Location, BlockingHit.ImpactNormal,
                     FVector::ZeroVector, BlockingHit);
     OnComponentHit.Broadcast(this, OtherActor, OtherComp, FVector::ZeroVector, BlockingHit);
     if (!IsValid(OtherComp) || !IsValid(OtherActor))
@@ -418,7 +418,7 @@ void UPrimitiveComponent::DispatchBlockingHit(AActor& Owner, const FHitResult& B
     Reversed.ImpactNormal = -BlockingHit.ImpactNormal;
     Reversed.Component = this;
     Reversed.HitActor = &Owner;
-    OtherActor->NotifyHit(OtherComp, &Owner, this, true, BlockingHit.Location, Reversed.ImpactNormal,
+    OtherActor->NotifyHit(OtherComp, &Owner, this, false, BlockingHit.Location, Reversed.ImpactNormal,
                           FVector::ZeroVector, Reversed);
     OtherComp->OnComponentHit.Broadcast(OtherComp, &Owner, this, FVector::ZeroVector, Reversed);
 }

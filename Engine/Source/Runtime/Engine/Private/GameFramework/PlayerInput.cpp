@@ -86,6 +86,19 @@ bool UPlayerInput::IsPressed(const FKey& Key) const
     return State && State->bDown;
 }
 
+TArray<FKey> UPlayerInput::GetPressedKeys() const
+{
+    TArray<FKey> Keys;
+    for (const TPair<FKey, FKeyState>& Pair : KeyStates)
+    {
+        if (Pair.Value.bDown)
+        {
+            Keys.Add(Pair.Key);
+        }
+    }
+    return Keys;
+}
+
 void UPlayerInput::FlushPressedKeys()
 {
     KeyStates.Empty();

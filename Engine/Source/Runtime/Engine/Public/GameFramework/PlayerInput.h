@@ -55,6 +55,8 @@ public:
     FVector GetRawVectorKeyValue(const FKey& Key) const;
     float GetKeyValue(const FKey& Key) const { return float(GetRawVectorKeyValue(Key).X); }
     bool IsPressed(const FKey& Key) const;
+    /** The keys down now. */
+    TArray<FKey> GetPressedKeys() const;
     /** Lets every key go and lifts every finger. */
     virtual void FlushPressedKeys();
 
