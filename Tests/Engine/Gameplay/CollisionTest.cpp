@@ -80,6 +80,8 @@ TEST_F(Collision, ASphereSweepStopsWhereTheSphereTouchesAndReportsAStartInsideAB
                                                  ECC_Camera, FCollisionShape::MakeSphere(12.f)));
     EXPECT_TRUE(Hit.bStartPenetrating);
     EXPECT_EQ(Hit.Time, 0.f);
+    EXPECT_NEAR(Hit.ImpactNormal.X, -1.0, 1e-3) << "out of the body the nearest way";
+    EXPECT_NEAR(Hit.PenetrationDepth, 490 + 12 - 468, 0.1);
 }
 
 TEST_F(Collision, BeginOverlapRaisesTheMoversEventThenTheOthersThenBothActorsAndEndOverlapLikewise)

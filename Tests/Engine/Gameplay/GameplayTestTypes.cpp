@@ -91,3 +91,13 @@ ATestCharacterGameMode::ATestCharacterGameMode()
     DefaultPawnClass = ATestCharacter::StaticClass();
     PlayerControllerClass = APlayerController::StaticClass();
 }
+
+ATestCameraRig::ATestCameraRig()
+{
+    Root = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+    RootComponent = Root.Get();
+    Arm = CreateDefaultSubobject<USpringArmComponent>(TEXT("Arm"));
+    Arm->SetupAttachment(Root);
+    Camera = CreateDefaultSubobject<UCameraComponent>(TEXT("Camera"));
+    Camera->SetupAttachment(Arm, USpringArmComponent::SocketName);
+}

@@ -2,6 +2,7 @@
 // overlap volumes and a character that records what it hits.
 #pragma once
 
+#include "Camera/CameraComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "CoreMinimal.h"
@@ -9,6 +10,7 @@
 #include "GameFramework/Character.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
+#include "GameFramework/SpringArmComponent.h"
 #include "InputAction.h"
 #include "UObject/Object.h"
 #include "GameplayTestTypes.generated.h"
@@ -95,6 +97,25 @@ public:
                    FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit) override;
 
     TArray<FHitResult> Hits;
+};
+
+/** A root, an arm on it and a camera at the arm's end. */
+UCLASS()
+class ATestCameraRig : public AActor
+{
+    GENERATED_BODY()
+
+public:
+    ATestCameraRig();
+
+    UPROPERTY()
+    TObjectPtr<USceneComponent> Root;
+
+    UPROPERTY()
+    TObjectPtr<USpringArmComponent> Arm;
+
+    UPROPERTY()
+    TObjectPtr<UCameraComponent> Camera;
 };
 
 UCLASS()
