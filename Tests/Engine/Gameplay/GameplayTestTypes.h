@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Camera/CameraComponent.h"
+#include "Camera/CameraShakeBase.h"
 #include "Components/BoxComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "CoreMinimal.h"
@@ -97,6 +98,12 @@ public:
                    FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit) override;
 
     TArray<FHitResult> Hits;
+};
+
+UCLASS()
+class UTestCameraShake : public UCameraShakeBase
+{
+    GENERATED_BODY()
 };
 
 /** A root, an arm on it and a camera at the arm's end. */

@@ -12,6 +12,8 @@ class ENGINE_API UCapsuleComponent : public UShapeComponent
 public:
     /** The half-height is raised to the radius when smaller, so the smallest capsule is a sphere. */
     void SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps = true);
+    /** Sets the size before the component is registered, as constructors do. */
+    void InitCapsuleSize(float InRadius, float InHalfHeight) { SetCapsuleSize(InRadius, InHalfHeight, false); }
     void SetCapsuleRadius(float Radius, bool bUpdateOverlaps = true);
     void SetCapsuleHalfHeight(float HalfHeight, bool bUpdateOverlaps = true);
     float GetUnscaledCapsuleRadius() const { return CapsuleRadius; }
