@@ -113,8 +113,10 @@ void UEnhancedPlayerInput::EvaluateActions(float DeltaTime, bool bGamePaused)
     {
         State.Event = ETriggerEvent::None;
     }
-    TArray<FVector> Values;
-    TArray<const UInputAction*> Actions;
+    TArray<FVector>& Values = ScratchValues;
+    TArray<const UInputAction*>& Actions = ScratchActions;
+    Values.Reset();
+    Actions.Reset();
     for (int32 Index = 0; Index < ActiveMappings.Num(); ++Index)
     {
         const FEnhancedActionKeyMapping& Mapping = ActiveMappings[Index];
@@ -183,28 +185,22 @@ void UEnhancedPlayerInput::DispatchEvents(const TArray<UInputComponent*>& InputC
         {
             continue;
         }
-        // Handlers may bind or unbind; the bindings of this frame are the ones made before it.
-        TArray<const FEnhancedInputActionEventBinding*> Started;
-        TArray<const FEnhancedInputActionEventBinding*> Others;
-        for (const TUniquePtr<FEnhancedInputActionEventBinding>& Binding : Component->GetActionEventBindings())
+        // Handlers may bind or unbind; the bindings of this frame are the ones made before it, Started first.
+        TArray<uint32>& Handles = ScratchHandles;
+        Handles.Reset();
+        for (const bool bStarted : {true, false})
         {
-            (Binding->GetTriggerEvent() == ETriggerEvent::Started ? Started : Others).Add(Binding.Get());
+            for (const TUniquePtr<FEnhancedInputActionEventBinding>& Binding : Component->GetActionEventBindings())
+            {
+                if ((Binding->GetTriggerEvent() == ETriggerEvent::Started) == bStarted)
+                {
+                    Handles.Add(Binding->GetHandle());
+                }
+            }
         }
-        const TArray<uint32> Handles = [&]()
+        for (int32 HandleIndex = 0; HandleIndex < Handles.Num(); ++HandleIndex)
         {
-            TArray<uint32> Result;
-            for (const FEnhancedInputActionEventBinding* Binding : Started)
-            {
-                Result.Add(Binding->GetHandle());
-            }
-            for (const FEnhancedInputActionEventBinding* Binding : Others)
-            {
-                Result.Add(Binding->GetHandle());
-            }
-            return Result;
-        }();
-        for (const uint32 Handle : Handles)
-        {
+            const uint32 Handle = Handles[HandleIndex];
             if (!IsValid(Component))
             {
                 break;

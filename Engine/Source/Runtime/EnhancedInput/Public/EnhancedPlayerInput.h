@@ -48,4 +48,8 @@ private:
     TArray<bool> MappingIgnoredUntilRelease;
     TArray<FActionState> ActionStates;
     bool bMappingsBuilt = false;
+    // Kept between frames so that evaluating allocates nothing once they have grown.
+    TArray<FVector> ScratchValues;
+    TArray<const UInputAction*> ScratchActions;
+    TArray<uint32> ScratchHandles;
 };
