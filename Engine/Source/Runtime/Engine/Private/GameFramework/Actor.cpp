@@ -19,6 +19,19 @@ void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwn
 {
     SetOwner(InOwner);
     Instigator = InInstigator;
+    // A constructor that set no root leaves it to its first scene component without a parent, as the engine does.
+    if (!RootComponent)
+    {
+        for (UActorComponent* Component : OwnedComponents)
+        {
+            USceneComponent* Scene = Cast<USceneComponent>(Component);
+            if (Scene && !Scene->GetAttachParent())
+            {
+                RootComponent = Scene;
+                break;
+            }
+        }
+    }
     if (RootComponent)
     {
         RootComponent->SetRelativeScale3D(
