@@ -57,3 +57,79 @@ const FKey EKeys::Touch2(TEXT("Touch2"));
 const FKey EKeys::TouchKeys[10] = {
     FKey(TEXT("Touch1")), FKey(TEXT("Touch2")), FKey(TEXT("Touch3")), FKey(TEXT("Touch4")), FKey(TEXT("Touch5")),
     FKey(TEXT("Touch6")), FKey(TEXT("Touch7")), FKey(TEXT("Touch8")), FKey(TEXT("Touch9")), FKey(TEXT("Touch10"))};
+
+const TArray<FKey>& EKeys::GetAllKeys()
+{
+    static const TArray<FKey> AllKeys = []()
+    {
+        TArray<FKey> Keys = {LeftMouseButton,
+                             RightMouseButton,
+                             MiddleMouseButton,
+                             ThumbMouseButton,
+                             ThumbMouseButton2,
+                             MouseX,
+                             MouseY,
+                             Mouse2D,
+                             MouseWheelAxis,
+                             A,
+                             B,
+                             C,
+                             D,
+                             E,
+                             F,
+                             G,
+                             H,
+                             I,
+                             J,
+                             K,
+                             L,
+                             M,
+                             N,
+                             O,
+                             P,
+                             Q,
+                             R,
+                             S,
+                             T,
+                             U,
+                             V,
+                             W,
+                             X,
+                             Y,
+                             Z,
+                             SpaceBar,
+                             Enter,
+                             Escape,
+                             Tab,
+                             LeftShift,
+                             RightShift,
+                             LeftControl,
+                             Up,
+                             Down,
+                             Left,
+                             Right,
+                             Gamepad_Left2D,
+                             Gamepad_LeftX,
+                             Gamepad_LeftY,
+                             Gamepad_Right2D,
+                             Gamepad_FaceButton_Bottom};
+        for (const FKey& Touch : TouchKeys)
+        {
+            Keys.Add(Touch);
+        }
+        return Keys;
+    }();
+    return AllKeys;
+}
+
+FKey EKeys::FindKey(FName KeyName)
+{
+    for (const FKey& Key : GetAllKeys())
+    {
+        if (Key.GetFName() == KeyName)
+        {
+            return Key;
+        }
+    }
+    return FKey();
+}

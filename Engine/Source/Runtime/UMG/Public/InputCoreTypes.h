@@ -63,6 +63,11 @@ struct EKeys
     static const FKey Touch1;
     static const FKey Touch2;
     static const FKey TouchKeys[10];
+
+    /** Every key declared here, in declaration order. */
+    static const TArray<FKey>& GetAllKeys();
+    /** The declared key of that name (letter case ignored); an invalid key when none is. */
+    static FKey FindKey(FName KeyName);
 };
 
 /** The fingers of a touch screen, first finger first. */
