@@ -109,7 +109,8 @@ private:
         UE::CodeGen::AddEventRaisedHook(&RecordShipEvent);
         const TWeakObjectPtr<AShipbase> WeakShip(&Ship);
         const TWeakObjectPtr<APlayerController> WeakController(&Controller);
-        const UWorld* Sea = Engine.GetWorld();
+        // Weakly: the sea is collected when a battle opens, and the new world may take its address.
+        const TWeakObjectPtr<const UWorld> Sea(Engine.GetWorld());
         const int64 Frames = int64(Seconds * Engine.GetFps());
         const int64 ReportEvery = FMath::Max<int64>(1, Engine.GetFps() / 2);
         int32 ShakesSeen = 0;
@@ -124,7 +125,7 @@ private:
             Engine.Tick();
             const double Now = double(Frame + 1) / Engine.GetFps();
             const UWorld* World = Engine.GetWorld();
-            if (World != Sea)
+            if (!Sea.IsValid() || World != Sea.Get())
             {
                 bBattle = ReportBattle(World, Now, Out);
                 break;
@@ -185,6 +186,7 @@ private:
         const AGameModeBase* GameMode = World ? World->GetAuthGameMode() : nullptr;
         if (!GameMode)
         {
+            Out << Stamp(Time) << "the sea was left for " << (World ? *World->GetMapName() : "no level") << "\n";
             return false;
         }
         Out << Stamp(Time) << "battle opened: " << *World->GetMapName()
