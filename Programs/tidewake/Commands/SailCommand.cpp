@@ -8,6 +8,7 @@
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 #include "Gameplay/Ship/Shipbase.h"
+#include "Gameplay/Subsystem/GameInfoManager.h"
 #include "HostCommand.h"
 #include "HostEngine.h"
 #include "Kismet/GameplayStatics.h"
@@ -17,11 +18,43 @@
 #include "UObject/CodeGen.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <ostream>
 
 namespace
 {
+/** A Saved/ folder of the run's own, removed afterwards, so that sailing leaves the player's save untouched. */
+class FScratchSavedDir
+{
+public:
+    explicit FScratchSavedDir(const FHostOptions& InOptions) : Options(InOptions)
+    {
+        std::string Template = (std::filesystem::temp_directory_path() / "tidewake-sail-XXXXXX").string();
+        if (mkdtemp(Template.data()))
+        {
+            Dir = Template;
+            FPaths::SetProjectRoots(Options.ContentDir, Options.ConfigDir, FString(Dir.c_str()) + TEXT("/"));
+        }
+    }
+    ~FScratchSavedDir()
+    {
+        FPaths::SetProjectRoots(Options.ContentDir, Options.ConfigDir, Options.SavedDir);
+        std::error_code Error;
+        if (!Dir.empty())
+        {
+            std::filesystem::remove_all(Dir, Error);
+        }
+    }
+    FScratchSavedDir(const FScratchSavedDir&) = delete;
+    FScratchSavedDir& operator=(const FScratchSavedDir&) = delete;
+
+private:
+    const FHostOptions& Options;
+    std::string Dir;
+};
+
 const TCHAR* const SeaLevel = TEXT("Sea");
 const TCHAR* const DefaultScript = TEXT("Input/SailingDefault.txt");
 
@@ -79,8 +112,14 @@ public:
             return 2;
         }
 
+        const FScratchSavedDir Scratch(Options);
         FHostEngine Engine(Options);
         UGameViewportClient::CreateHeadless(Engine.GetGameInstance(), FIntPoint(1920, 1080));
+        // Open-water sailing comes after the tutorial, which would otherwise pause the sea at its tips.
+        if (UGameInfoManager* GameInfo = Engine.GetGameInstance()->GetSubsystem<UGameInfoManager>())
+        {
+            GameInfo->SetTutorialMode(false);
+        }
         if (!Engine.Start(SeaLevel))
         {
             std::cerr << "tidewake sail: the level '" << *FString(SeaLevel) << "' could not be opened\n";

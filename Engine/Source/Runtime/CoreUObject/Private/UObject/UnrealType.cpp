@@ -16,16 +16,14 @@ const FString& EmptyString()
     return Empty;
 }
 
-template <typename T>
-T ReadAs(const void* Value)
+template <typename T> T ReadAs(const void* Value)
 {
     T Result;
     std::memcpy(&Result, Value, sizeof(T));
     return Result;
 }
 
-template <typename T>
-void WriteAs(void* Value, T NewValue)
+template <typename T> void WriteAs(void* Value, T NewValue)
 {
     std::memcpy(Value, &NewValue, sizeof(T));
 }
@@ -175,7 +173,7 @@ void FProperty::SetMetaData(const FName& Key, const FString& Value)
     MetaData.Add(Key, Value);
 }
 
-bool FProperty::IsInteger() const
+bool FProperty::IsSignedInteger() const
 {
     switch (Kind)
     {
@@ -183,13 +181,23 @@ bool FProperty::IsInteger() const
     case EPropertyKind::Int16:
     case EPropertyKind::Int32:
     case EPropertyKind::Int64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FProperty::IsInteger() const
+{
+    switch (Kind)
+    {
     case EPropertyKind::Byte:
     case EPropertyKind::UInt16:
     case EPropertyKind::UInt32:
     case EPropertyKind::UInt64:
         return true;
     default:
-        return false;
+        return IsSignedInteger();
     }
 }
 
@@ -262,6 +270,17 @@ bool FProperty::ContainsObjectReference() const
 bool FProperty::ImportText(const FString& InText, void* Value) const
 {
     const FString Text = InText.TrimStartAndEnd();
+    if (IsInteger())
+    {
+        char* End = nullptr;
+        const long long Parsed = std::strtoll(*Text, &End, 10);
+        if (Text.IsEmpty() || *End != '\0')
+        {
+            return false;
+        }
+        SetIntValue(Value, Parsed);
+        return true;
+    }
     switch (Kind)
     {
     case EPropertyKind::Bool:
@@ -278,24 +297,6 @@ bool FProperty::ImportText(const FString& InText, void* Value) const
             return true;
         }
         return false;
-    case EPropertyKind::Int8:
-    case EPropertyKind::Int16:
-    case EPropertyKind::Int32:
-    case EPropertyKind::Int64:
-    case EPropertyKind::Byte:
-    case EPropertyKind::UInt16:
-    case EPropertyKind::UInt32:
-    case EPropertyKind::UInt64:
-    {
-        char* End = nullptr;
-        const long long Parsed = std::strtoll(*Text, &End, 10);
-        if (Text.IsEmpty() || *End != '\0')
-        {
-            return false;
-        }
-        SetIntValue(Value, Parsed);
-        return true;
-    }
     case EPropertyKind::Float:
     case EPropertyKind::Double:
     {
@@ -351,13 +352,13 @@ bool FProperty::ImportText(const FString& InText, void* Value) const
     }
     case EPropertyKind::Struct:
     {
-        FString Inner;
+        FString Members;
         UScriptStruct* Struct = GetStruct();
-        if (!Struct || !StripParentheses(Text, Inner))
+        if (!Struct || !StripParentheses(Text, Members))
         {
             return false;
         }
-        for (const FString& Item : SplitTopLevel(Inner))
+        for (const FString& Item : SplitTopLevel(Members))
         {
             FString Key;
             FString ItemValue;
@@ -375,15 +376,15 @@ bool FProperty::ImportText(const FString& InText, void* Value) const
     }
     case EPropertyKind::Array:
     {
-        FString Inner;
-        if (!StripParentheses(Text, Inner))
+        FString Elements;
+        if (!StripParentheses(Text, Elements))
         {
             return false;
         }
         Ops.Empty(Value);
-        for (const FString& Item : SplitTopLevel(Inner))
+        for (const FString& Item : SplitTopLevel(Elements))
         {
-            if (!this->Inner->ImportText(Item, Ops.AddDefaulted(Value)))
+            if (!Inner->ImportText(Item, Ops.AddDefaulted(Value)))
             {
                 return false;
             }
