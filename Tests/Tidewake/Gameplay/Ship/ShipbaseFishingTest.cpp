@@ -106,6 +106,14 @@ TEST_F(ShipFishing, AShipDestroyedWhileTheBiteIsPendingNeverReceivesIt)
     EXPECT_FALSE(Weak.IsValid());
 }
 
+TEST_F(ShipFishing, ALevelLeftWhileTheBiteIsPendingRaisesNoBite)
+{
+    ToggleFishing();
+    ASSERT_TRUE(OpenLevel(MakeLevel(TEXT("Harbour"))));
+    TickFor(6.f);
+    EXPECT_EQ(CountRaisedEvents(Ship, TEXT("OnFishingComplete")), 0);
+}
+
 TEST_F(ShipFishing, AnInputComponentThatIsNotEnhancedIsLoggedAndBindsNothing)
 {
     Ship->SetupPlayerInputComponent(nullptr);
