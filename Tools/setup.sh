@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build lld nlohmann-json3-dev libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake ninja-build lld nlohmann-json3-dev libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -1,10 +1,12 @@
 // The module's shared definitions: the structures and enumerations that several features of the game share.
 #pragma once
 
+#include "Camera/CameraShakeBase.h"
 #include "CoreMinimal.h"
 #include "Engine/DataTable.h"
 #include "GameplayTagContainer.h"
 #include "UObject/Object.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/SoftObjectPath.h"
 #include "Definations.generated.h"
 
@@ -445,6 +447,91 @@ struct FMapLayer
 // ---------------------------------------------------------------------------------------------------------------
 // End of the node map.
 // ---------------------------------------------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------------------------------------------
+// Sailing: the tuning of a ship, edited in the ship Blueprint's defaults.
+// ---------------------------------------------------------------------------------------------------------------
+
+USTRUCT(BlueprintType)
+struct FShipDataConfig
+{
+    GENERATED_BODY()
+
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Ship", meta = (FToolTip = "船体缩放"))
+    FVector ShipScale = FVector(1.0, 1.0, 1.0);
+
+    /** 正常速度 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character|Movement", meta = (ForceUnits = "cm/s"))
+    float BaseSpeed = 600.f;
+
+    /** 冲刺速度 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character|Movement", meta = (ForceUnits = "cm/s"))
+    float SprintSpeed = 1200.f;
+
+    /** 加速到最大速度时间 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character|Movement", meta = (ForceUnits = "s"))
+    float AccelerationTime = 0.3f;
+
+    /** 停止需要的减速时间 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character|Movement", meta = (ForceUnits = "s"))
+    float DecelerationTime = 0.2f;
+
+    /** 转向灵敏度/阻尼 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character|Movement")
+    float TurnSensitivity = 1.f;
+
+    /** 回弹系数 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character|Movement")
+    float BounceFactor = 1.f;
+
+    /** 鼠标移动速度 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character|Movement")
+    float MouseSpeed = 8.f;
+
+    /** 视野范围 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera", meta = (ForceUnits = "degrees"))
+    float CameraFiledOfView = 90.f;
+
+    /** 与角色距离 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Position", meta = (ForceUnits = "cm"))
+    float CameraDistance = 1200.f;
+
+    /** 与角色高度差 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Position", meta = (ForceUnits = "cm"))
+    float CameraHeightOffset = 600.f;
+
+    /** 镜头与地面夹角角度 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Position", meta = (ForceUnits = "degrees"))
+    float CameraGroundAngle = -45.f;
+
+    /** 镜头转动灵敏度 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Rotation")
+    float CameraRotationSensitivity = 1.f;
+
+    /** 反转Y轴 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Rotation")
+    bool FlipCameraYAxius = false;
+
+    /** 最大上仰角度 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Rotation", meta = (ForceUnits = "degrees"))
+    float MaxUpwardAngle = -20.f;
+
+    /** 最低下俯角度 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Rotation", meta = (ForceUnits = "degrees"))
+    float MaxDownwardAngle = -70.f;
+
+    /** 镜头跟随阻尼 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Follow")
+    float CameraFollowLagRatio = 3.f;
+
+    /** 与角色的最小距离 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Collision", meta = (ForceUnits = "cm"))
+    float CameraMinDistance = 500.f;
+
+    /** 碰撞时的相机抖动类型 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera|Collision")
+    TSubclassOf<UCameraShakeBase> CollisionCameraShakeClass;
+};
 
 // ---------------------------------------------------------------------------------------------------------------
 // Tutorial: the rows of the tutorial's step table. A control entry names a widget class, every live widget of which

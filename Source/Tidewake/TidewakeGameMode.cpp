@@ -3,12 +3,14 @@
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "Settings/GameConfigSettings.h"
+#include "TidewakePlayerController.h"
 #include "TimerManager.h"
 #include "UObject/ConstructorHelpers.h"
 
 ATidewakeGameMode::ATidewakeGameMode()
 {
-    // ATidewakePlayerController becomes the controller class here, before the Blueprint lookup, once it exists.
+    PlayerControllerClass = ATidewakePlayerController::StaticClass();
+
     static ConstructorHelpers::FClassFinder<APawn> PlayerPawnBPClass(
         TEXT("/Game/TopDown/Blueprints/BP_TopDownCharacter"));
     if (PlayerPawnBPClass.Succeeded())

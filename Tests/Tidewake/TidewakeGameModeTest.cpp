@@ -5,6 +5,7 @@
 #include "Settings/GameConfigSettings.h"
 #include "TestSupport/EngineTestFixture.h"
 #include "TidewakeGameMode.h"
+#include "TidewakePlayerController.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +125,9 @@ TEST_F(TidewakeGameMode, WithoutTheBlueprintClassesTheEngineDefaultsStay)
     const ATidewakeGameMode* GameMode = OpenBattle(TEXT("Battle"), 1.f);
     ASSERT_NE(GameMode, nullptr);
     EXPECT_EQ(GameMode->DefaultPawnClass.Get(), APawn::StaticClass());
-    EXPECT_EQ(GameMode->PlayerControllerClass.Get(), APlayerController::StaticClass());
+    EXPECT_EQ(GameMode->PlayerControllerClass.Get(), ATidewakePlayerController::StaticClass());
     ASSERT_NE(GetPlayerController(), nullptr);
-    EXPECT_EQ(GetPlayerController()->GetClass(), APlayerController::StaticClass());
+    EXPECT_EQ(GetPlayerController()->GetClass(), ATidewakePlayerController::StaticClass());
     EXPECT_TRUE(FindClassByPath(TEXT("/Script/Tidewake.TidewakeGameMode")) == ATidewakeGameMode::StaticClass());
 }
 

@@ -1,4 +1,4 @@
-// A ship as the designers describe it: its name and the hold's shape at each ship level. Read by Blueprints only.
+// A ship as the game describes it: its name and the hold's shape at each ship level.
 #pragma once
 
 #include "CoreMinimal.h"

@@ -176,6 +176,8 @@ TEST_F(PlayFlow, ASecondGameContinuesFromTheSaveTheFirstLeft)
     ASSERT_EQ(First.ExitCode, 0) << First.Account;
     EXPECT_EQ(First.Account.rfind("Seed 42\n", 0), 0u) << "the seed is the first line";
     EXPECT_NE(First.Account.find("new game"), std::string::npos);
+    EXPECT_NE(First.Account.find("battle opened: Doreve with enemyConfig=/Game/Data/Fish/Carp.Carp"), std::string::npos)
+        << "the bundled input script sails to the carp shoal's bite";
 
     const UPlayerInfoSaveGame* AfterFirst = ReadSave("Saved");
     ASSERT_NE(AfterFirst, nullptr);

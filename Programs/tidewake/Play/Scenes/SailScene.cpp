@@ -1,10 +1,24 @@
-// Sailing out to a fishing point and fishing until the bite; the bite names the fish that the battle opens with.
+// Sailing out to a fishing point by the bundled input script and fishing until the bite, as "sail" plays it; the
+// bite opens the battle level with the fishing point's fish, which the battle scene then fights.
+#include "Engine/GameViewportClient.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+#include "Gameplay/Ship/Shipbase.h"
+#include "Kismet/GameplayStatics.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "Play/IndentingBuffer.h"
 #include "Play/Scenes/PlayScenes.h"
+#include "Sailing/SeaVoyage.h"
+
+#include <ostream>
 
 namespace
 {
-// The fish of the harbour's fishing point.
-const TCHAR* const HarbourFish = TEXT("/Game/Data/Fish/Carp.Carp");
+const TCHAR* const SeaLevel = TEXT("Sea");
+const TCHAR* const SailingScript = TEXT("Input/SailingDefault.txt");
+/** Game time after which a voyage without a bite ends. */
+constexpr double MaxSailingSeconds = 60.0;
 
 class FSailScene final : public FPlayScene
 {
@@ -12,9 +26,45 @@ public:
     const TCHAR* GetTitle() const override { return TEXT("Sailing"); }
     EPlaySceneResult Play(FPlaySession& Session) override
     {
-        Session.Say(TEXT("this build has no sailing: the line goes out at the harbour's fishing point"));
-        Session.FishOnTheLine = HarbourFish;
-        Session.Say(FString::Printf(TEXT("a bite: %s"), HarbourFish));
+        Session.FishOnTheLine.Reset();
+        const FString ScriptPath = FPaths::Combine(Session.GetOptions().ContentDir, SailingScript);
+        FString Text;
+        FInputScriptParseResult Parsed;
+        if (FFileHelper::LoadFileToString(Text, *ScriptPath))
+        {
+            Parsed = ParseInputScriptText(Text);
+        }
+        if (!Parsed.IsValid())
+        {
+            Session.Fault(FString::Printf(TEXT("the input script %s cannot be used (%s); the ship stays in port"),
+                                          *ScriptPath, Parsed.Error.IsEmpty() ? TEXT("unreadable") : *Parsed.Error));
+            return EPlaySceneResult::Continue;
+        }
+
+        FHostEngine& Engine = Session.GetEngine();
+        // The fishing cursor is placed in a viewport, as on the player's screen.
+        UGameViewportClient::CreateHeadless(Engine.GetGameInstance(), FIntPoint(1920, 1080));
+        UGameplayStatics::OpenLevel(Engine.GetWorld(), FName(SeaLevel));
+        Engine.Tick();
+        UWorld* Sea = Engine.GetWorld();
+        APlayerController* Controller = Sea ? Sea->GetFirstPlayerController() : nullptr;
+        AShipbase* Ship = Controller ? Cast<AShipbase>(Controller->GetPawn()) : nullptr;
+        if (!Sea || Sea->GetMapName() != SeaLevel || !Ship)
+        {
+            Session.Fault(FString::Printf(TEXT("the sea level %s gives the player no ship; no fishing"), SeaLevel));
+            return EPlaySceneResult::Continue;
+        }
+        Session.Say(FString::Printf(TEXT("sailing on %s by %s"), SeaLevel, SailingScript));
+
+        FIndentingBuffer Indented(Session.Out(), std::string(*Session.GetIndent()));
+        std::ostream VoyageOut(&Indented);
+        FString Fish;
+        if (!SailToBite(Engine, Parsed.Script, *Controller, *Ship, MaxSailingSeconds, VoyageOut, &Fish))
+        {
+            Session.Say(FString::Printf(TEXT("no bite within %g s"), MaxSailingSeconds));
+            return EPlaySceneResult::Continue;
+        }
+        Session.FishOnTheLine = Fish;
         return EPlaySceneResult::Continue;
     }
 };

@@ -40,5 +40,8 @@ using UTF16CHAR = char16_t;
 #define COREUOBJECT_API
 #define ENGINE_API
 #define TIDEWAKE_API
+#define AIMODULE_API
+#define NIAGARA_API
+#define ENHANCEDINPUT_API
 
 static constexpr int32 INDEX_NONE = -1;

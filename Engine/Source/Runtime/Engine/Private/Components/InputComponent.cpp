@@ -19,5 +19,7 @@ UClass* UInputComponent::GetDefaultInputComponentClass()
         }
         UE_LOG(LogTemp, Warning, TEXT("DefaultInputComponentClass '%s' is not an input component class"), *ClassPath);
     }
-    return UInputComponent::StaticClass();
+    // The engine's base setting names the enhanced input component when that module is linked.
+    UClass* Enhanced = FindClassByPath(TEXT("/Script/EnhancedInput.EnhancedInputComponent"));
+    return Enhanced && Enhanced->IsChildOf(UInputComponent::StaticClass()) ? Enhanced : UInputComponent::StaticClass();
 }

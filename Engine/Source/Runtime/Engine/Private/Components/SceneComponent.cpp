@@ -1,5 +1,6 @@
 #include "Components/SceneComponent.h"
 
+#include "Engine/HitResult.h"
 #include "GameFramework/Actor.h"
 
 namespace
@@ -219,6 +220,12 @@ FTransform USceneComponent::GetComponentTransform() const
 void USceneComponent::SetWorldLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
                                        ETeleportType Teleport)
 {
+    if (bSweep)
+    {
+        MoveComponent(NewLocation - GetComponentLocation(), GetComponentQuat(), true, OutSweepHitResult,
+                      MOVECOMP_NoFlags, Teleport);
+        return;
+    }
     if (!AttachParent || bAbsoluteLocation)
     {
         SetRelativeLocation(NewLocation, bSweep, OutSweepHitResult, Teleport);
@@ -245,6 +252,12 @@ void USceneComponent::SetWorldRotation(FRotator NewRotation, bool bSweep, FHitRe
 void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep,
                                                   FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
+    if (bSweep)
+    {
+        MoveComponent(NewLocation - GetComponentLocation(), FQuat(NewRotation), true, OutSweepHitResult,
+                      MOVECOMP_NoFlags, Teleport);
+        return;
+    }
     SetWorldRotation(NewRotation, bSweep, OutSweepHitResult, Teleport);
     SetWorldLocation(NewLocation, bSweep, OutSweepHitResult, Teleport);
 }
@@ -269,6 +282,41 @@ void USceneComponent::AddWorldRotation(FRotator DeltaRotation, bool bSweep, FHit
                                        ETeleportType Teleport)
 {
     SetWorldRotation((FQuat(DeltaRotation) * GetComponentQuat()).Rotator(), bSweep, OutSweepHitResult, Teleport);
+}
+
+bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
+                                        EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+{
+    if (OutHit)
+    {
+        *OutHit = FHitResult(1.f);
+    }
+    InternalSetWorldLocationAndRotation(GetComponentLocation() + Delta, NewRotation, Teleport);
+    return true;
+}
+
+void USceneComponent::InternalSetWorldLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation,
+                                                          ETeleportType Teleport)
+{
+    FQuat Relative = NewRotation;
+    FVector RelativeLoc = NewLocation;
+    if (AttachParent && !bAbsoluteRotation)
+    {
+        Relative = GetParentTransform().GetRotation().Inverse() * NewRotation;
+    }
+    if (AttachParent && !bAbsoluteLocation)
+    {
+        const FTransform Parent = GetParentTransform();
+        RelativeLoc = ComponentDivide(Parent.GetRotation().UnrotateVector(NewLocation - Parent.GetLocation()),
+                                      Parent.GetScale3D());
+    }
+    // A rotation that did not change keeps its rotator as set, with no round trip through a quaternion.
+    if (!GetComponentQuat().Equals(NewRotation, 1e-9))
+    {
+        RelativeRotation = Relative.Rotator();
+    }
+    RelativeLocation = RelativeLoc;
+    PropagateTransformUpdate(Teleport);
 }
 
 FVector USceneComponent::GetForwardVector() const

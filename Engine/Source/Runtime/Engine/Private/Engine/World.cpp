@@ -9,6 +9,7 @@
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
 #include "Misc/Paths.h"
+#include "Physics/PhysScene.h"
 #include "Tickable.h"
 #include "TimerManager.h"
 #include "UObject/Package.h"
@@ -17,7 +18,7 @@ FWorldDelegates::FOnLevelChanged FWorldDelegates::LevelRemovedFromWorld;
 
 DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Log, All);
 
-UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>())
+UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>()), PhysicsScene(MakeUnique<FPhysScene>())
 {
 }
 

@@ -1,5 +1,8 @@
 #include "GameFramework/Actor.h"
 
+#include "Camera/CameraComponent.h"
+#include "Camera/CameraTypes.h"
+#include "Components/PrimitiveComponent.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "GameFramework/Controller.h"
@@ -16,6 +19,19 @@ void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwn
 {
     SetOwner(InOwner);
     Instigator = InInstigator;
+    // A constructor that set no root leaves it to its first scene component without a parent, as the engine does.
+    if (!RootComponent)
+    {
+        for (UActorComponent* Component : OwnedComponents)
+        {
+            USceneComponent* Scene = Cast<USceneComponent>(Component);
+            if (Scene && !Scene->GetAttachParent())
+            {
+                RootComponent = Scene;
+                break;
+            }
+        }
+    }
     if (RootComponent)
     {
         RootComponent->SetRelativeScale3D(
@@ -401,6 +417,62 @@ FVector AActor::GetActorUpVector() const
 bool AActor::ActorHasTag(FName Tag) const
 {
     return !Tag.IsNone() && Tags.Contains(Tag);
+}
+
+void AActor::NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved,
+                       FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit)
+{
+    OnActorHit.Broadcast(this, Other, NormalImpulse, Hit);
+}
+
+bool AActor::IsOverlappingActor(const AActor* Other) const
+{
+    for (UActorComponent* Component : OwnedComponents)
+    {
+        const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+        if (Primitive && Primitive->IsOverlappingActor(Other))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AActor::GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+    OverlappingActors.Reset();
+    TArray<AActor*> ComponentActors;
+    for (UActorComponent* Component : OwnedComponents)
+    {
+        if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+        {
+            Primitive->GetOverlappingActors(ComponentActors, ClassFilter);
+            for (AActor* Actor : ComponentActors)
+            {
+                OverlappingActors.AddUnique(Actor);
+            }
+        }
+    }
+}
+
+void AActor::CalcCamera(float DeltaTime, FMinimalViewInfo& OutResult)
+{
+    for (UActorComponent* Component : OwnedComponents)
+    {
+        UCameraComponent* Camera = Cast<UCameraComponent>(Component);
+        if (Camera && Camera->IsActive())
+        {
+            Camera->GetCameraView(DeltaTime, OutResult);
+            return;
+        }
+    }
+    GetActorEyesViewPoint(OutResult.Location, OutResult.Rotation);
+}
+
+void AActor::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const
+{
+    OutLocation = GetActorLocation();
+    OutRotation = GetActorRotation();
 }
 
 void AActor::SetOwner(AActor* NewOwner)

@@ -1,5 +1,6 @@
 #include "GameFramework/Controller.h"
 
+#include "AI/Navigation/PathFollowingAgentInterface.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
@@ -74,6 +75,19 @@ void AController::SetIgnoreMoveInput(bool bNewMoveInput)
 void AController::SetIgnoreLookInput(bool bNewLookInput)
 {
     IgnoreLookInput = uint8(FMath::Max(int32(IgnoreLookInput) + (bNewLookInput ? 1 : -1), 0));
+}
+
+void AController::StopMovement()
+{
+    TArray<UActorComponent*> Components;
+    GetComponents(Components);
+    for (UActorComponent* Component : Components)
+    {
+        if (IPathFollowingAgentInterface* Agent = dynamic_cast<IPathFollowingAgentInterface*>(Component))
+        {
+            Agent->AbortMoveFromController();
+        }
+    }
 }
 
 void AController::PostInitializeComponents()

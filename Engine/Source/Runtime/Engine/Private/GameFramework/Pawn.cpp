@@ -2,6 +2,7 @@
 
 #include "Components/InputComponent.h"
 #include "GameFramework/Controller.h"
+#include "GameFramework/PawnMovementComponent.h"
 #include "GameFramework/PlayerController.h"
 
 APawn::APawn()
@@ -115,6 +116,36 @@ void APawn::DetachFromControllerPendingDestroy()
         Controller->UnPossess();
     }
     Controller = nullptr;
+}
+
+UPawnMovementComponent* APawn::GetMovementComponent() const
+{
+    return FindComponentByClass<UPawnMovementComponent>();
+}
+
+void APawn::FaceRotation(FRotator NewControlRotation, float DeltaTime)
+{
+    if (!bUseControllerRotationPitch && !bUseControllerRotationYaw && !bUseControllerRotationRoll)
+    {
+        return;
+    }
+    const FRotator CurrentRotation = GetActorRotation();
+    if (!bUseControllerRotationPitch)
+    {
+        NewControlRotation.Pitch = CurrentRotation.Pitch;
+    }
+    if (!bUseControllerRotationYaw)
+    {
+        NewControlRotation.Yaw = CurrentRotation.Yaw;
+    }
+    if (!bUseControllerRotationRoll)
+    {
+        NewControlRotation.Roll = CurrentRotation.Roll;
+    }
+    if (!NewControlRotation.Equals(CurrentRotation, 1e-6))
+    {
+        SetActorRotation(NewControlRotation);
+    }
 }
 
 void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool bForce)

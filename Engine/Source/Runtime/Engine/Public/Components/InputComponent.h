@@ -14,6 +14,7 @@ public:
     UInputComponent();
 
     /** The class made for input: [/Script/Engine.InputSettings] DefaultInputComponentClass of the Input
-     *  config, else UInputComponent. */
+     *  config, else the enhanced input component when that module is linked (the engine's base setting), else
+     *  UInputComponent. */
     static UClass* GetDefaultInputComponentClass();
 };

@@ -61,6 +61,17 @@ public:
                         ETeleportType Teleport = ETeleportType::None);
     void AddWorldRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
                           ETeleportType Teleport = ETeleportType::None);
+    /** Moves by Delta and turns to NewRotation; a swept move of a collision component stops at what blocks it. */
+    bool MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
+                       EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None)
+    {
+        return MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
+    }
+    bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
+                       EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None)
+    {
+        return MoveComponentImpl(Delta, FQuat(NewRotation), bSweep, OutHit, MoveFlags, Teleport);
+    }
     FVector GetForwardVector() const;
     FVector GetRightVector() const;
     FVector GetUpVector() const;
@@ -87,6 +98,11 @@ public:
     void DestroyComponent(bool bPromoteChildren = false) override;
 
 protected:
+    virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
+                                   EMoveComponentFlags MoveFlags, ETeleportType Teleport);
+    /** Places the component without a sweep. */
+    void InternalSetWorldLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation,
+                                             ETeleportType Teleport);
     /** Raised after this component's world transform changed (its own move or a parent's). */
     virtual void OnUpdateTransform(ETeleportType Teleport) {}
 

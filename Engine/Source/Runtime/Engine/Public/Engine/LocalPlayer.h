@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/Player.h"
 #include "Subsystems/LocalPlayerSubsystem.h"
 #include "Subsystems/SubsystemCollection.h"
@@ -9,6 +10,7 @@
 
 class UGameInstance;
 class FReferenceCollector;
+class UGameViewportClient;
 
 UCLASS(Transient)
 class ENGINE_API ULocalPlayer : public UPlayer
@@ -16,6 +18,10 @@ class ENGINE_API ULocalPlayer : public UPlayer
     GENERATED_BODY()
 
 public:
+    /** The viewport this player looks through; null in a process without one. */
+    UPROPERTY(Transient)
+    TObjectPtr<UGameViewportClient> ViewportClient;
+
     UGameInstance* GetGameInstance() const;
     UWorld* GetWorld() const override;
     int32 GetControllerId() const { return ControllerId; }

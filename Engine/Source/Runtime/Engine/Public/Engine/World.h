@@ -1,8 +1,10 @@
 // A world: its level and actors, the game mode, the player controllers, its clock and one frame of ticking.
 #pragma once
 
+#include "CollisionQueryParams.h"
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
 #include "Engine/Level.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/Object.h"
@@ -19,6 +21,7 @@ class UGameInstance;
 class ULocalPlayer;
 class UPlayer;
 class FTimerManager;
+class FPhysScene;
 
 struct ENGINE_API FActorSpawnParameters
 {
@@ -152,6 +155,30 @@ public:
     bool HasBegunPlay() const { return bBegunPlay; }
     bool IsTearingDown() const { return bIsTearingDown; }
 
+    // Collision queries: by channel, against the bodies whose response to it is not Ignore
+    /** The first blocking hit along the segment. */
+    bool LineTraceSingleByChannel(
+        FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+        const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+        const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+    /** The overlapping hits before the first blocking one, then that one; true when one blocks. */
+    bool LineTraceMultiByChannel(
+        TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+        const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+        const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+    bool SweepSingleByChannel(
+        FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+        const FCollisionShape& CollisionShape,
+        const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+        const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+    bool SweepMultiByChannel(
+        TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+        ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+        const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+        const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+    /** The world's collision bodies; made with the world. */
+    FPhysScene* GetPhysicsScene() const { return PhysicsScene.Get(); }
+
     /** One frame: actor ticks, then component ticks, per tick group; the timer manager; world tickables. */
     void Tick(ELevelTick TickType, float DeltaSeconds);
 
@@ -169,6 +196,7 @@ private:
     TObjectPtr<UGameInstance> OwningGameInstance;
 
     TUniquePtr<FTimerManager> TimerManager;
+    TUniquePtr<FPhysScene> PhysicsScene;
     TArray<TWeakObjectPtr<AController>> ControllerList;
     FString MapName;
     double TimeSeconds = 0.0;

@@ -4,7 +4,9 @@
 #include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
 #include "UObject/Object.h"
+#include "UObject/ScriptDelegates.h"
 #include "Actor.generated.h"
 
 class UWorld;
@@ -14,7 +16,14 @@ class AController;
 class UGameInstance;
 class UInputComponent;
 class FTimerManager;
-struct FHitResult;
+class UPrimitiveComponent;
+struct FMinimalViewInfo;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorBeginOverlapSignature, AActor*, OverlappedActor, AActor*,
+                                             OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FActorHitSignature, AActor*, SelfActor, AActor*, OtherActor, FVector,
+                                              NormalImpulse, const FHitResult&, Hit);
 
 UCLASS(BlueprintType, Blueprintable)
 class ENGINE_API AActor : public UObject
@@ -132,6 +141,30 @@ public:
 
     /** The tag is not None and is among Tags. */
     bool ActorHasTag(FName Tag) const;
+
+    // Collision: overlap and hit notifications, raised after the components' own
+    UPROPERTY(BlueprintAssignable, Category = "Collision")
+    FActorBeginOverlapSignature OnActorBeginOverlap;
+
+    UPROPERTY(BlueprintAssignable, Category = "Collision")
+    FActorEndOverlapSignature OnActorEndOverlap;
+
+    UPROPERTY(BlueprintAssignable, Category = "Collision")
+    FActorHitSignature OnActorHit;
+
+    virtual void NotifyActorBeginOverlap(AActor* OtherActor) {}
+    virtual void NotifyActorEndOverlap(AActor* OtherActor) {}
+    /** A blocking hit of one of this actor's components; raises OnActorHit. */
+    virtual void NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved,
+                           FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
+    /** Some component of this actor overlaps some component of Other. */
+    bool IsOverlappingActor(const AActor* Other) const;
+    void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+
+    // Viewing
+    /** The view from this actor as a view target: its first active camera component, else its eyes. */
+    virtual void CalcCamera(float DeltaTime, FMinimalViewInfo& OutResult);
+    virtual void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const;
 
     // Ownership
     AActor* GetOwner() const

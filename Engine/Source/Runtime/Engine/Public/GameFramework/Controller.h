@@ -37,7 +37,7 @@ public:
     bool IsLookInputIgnored() const { return IgnoreLookInput > 0; }
 
     /** Aborts whatever moves the pawn on the controller's behalf (path following). */
-    virtual void StopMovement() {}
+    virtual void StopMovement();
 
     void PostInitializeComponents() override;
     void Destroyed() override;

@@ -8,6 +8,7 @@
 class AController;
 class APlayerController;
 class UInputComponent;
+class UPawnMovementComponent;
 
 UCLASS(BlueprintType, Blueprintable)
 class ENGINE_API APawn : public AActor
@@ -47,6 +48,13 @@ public:
     virtual UInputComponent* CreatePlayerInputComponent();
     virtual void DestroyPlayerInputComponent();
     void DetachFromControllerPendingDestroy();
+
+    /** The pawn's movement component: the first one it owns. */
+    virtual UPawnMovementComponent* GetMovementComponent() const;
+    /** Takes the controller's rotation on the axes bUseControllerRotation* name. */
+    virtual void FaceRotation(FRotator NewControlRotation, float DeltaTime = 0.f);
+    /** Where path following measures from. */
+    virtual FVector GetNavAgentLocation() const { return GetActorLocation(); }
 
     // Movement input: summed, not normalised, consumed by movement each update
     virtual void AddMovementInput(FVector WorldDirection, float ScaleValue = 1.0f, bool bForce = false);

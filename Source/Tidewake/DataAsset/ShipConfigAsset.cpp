@@ -1,1 +1,0 @@
-#include "DataAsset/ShipConfigAsset.h"
