@@ -8,10 +8,12 @@ seconds=${1:-180}
 build=build/fuzz
 targets=(SaveGameReader ContentAsset DataTableReader IniReader)
 
+# Names and caches live until exit, as in the engine, so nearly every input grows the heap a little; checking for
+# leaks after each such input would cost most of the run. Leaks are still checked once, when each target exits.
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target" "$build/findings/$target"
-    "$build/Tests/Fuzz/${target}Fuzzer" -max_total_time="$seconds" -max_len=1048576 -timeout=25 \
+    "$build/Tests/Fuzz/${target}Fuzzer" -max_total_time="$seconds" -max_len=1048576 -timeout=25 -detect_leaks=0 \
         -artifact_prefix="$build/findings/$target/" -print_final_stats=1 \
         "$build/corpus/$target" "Tests/Fuzz/Corpus/$target" > "$build/findings/$target.log" 2>&1 &
     pids+=($!)
