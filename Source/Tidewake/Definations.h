@@ -8,9 +8,14 @@
 #include "UObject/SoftObjectPath.h"
 #include "Definations.generated.h"
 
+class UDialogueAsset;
+class UQuestAsset;
 class USkill;
 class USkillManager;
 class USkillTrigger;
+class UTutorialControlWidget_Base;
+class UTutorialTask_Base;
+class UUserWidget;
 
 // Shared enumerations and structures are declared below, grouped by the feature that owns them.
 
@@ -382,3 +387,52 @@ struct FMapLayer
 // ---------------------------------------------------------------------------------------------------------------
 // End of the node map.
 // ---------------------------------------------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------------------------------------------
+// Tutorial: the rows of the tutorial's step table. A control entry names a widget class, every live widget of which
+// is handed the entry's part names to hide. The step's own task object is never written or read.
+// ---------------------------------------------------------------------------------------------------------------
+
+USTRUCT(BlueprintType)
+struct FTutorialUIControlParam
+{
+    GENERATED_BODY()
+
+    UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "TutorialUIControlParam")
+    TSubclassOf<UTutorialControlWidget_Base> TutorialControlUIClass;
+
+    UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "TutorialUIControlParam")
+    TArray<FName> HiddenUINames;
+};
+
+USTRUCT(BlueprintType)
+struct FTutorialStep : public FTableRowBase
+{
+    GENERATED_BODY()
+
+    UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Tutorial Asset")
+    FName StepName;
+
+    /** 教程对话 */
+    UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Tutorial Asset")
+    TObjectPtr<UDialogueAsset> Dialogue = nullptr;
+
+    /** 教程任务 */
+    UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Tutorial Asset")
+    TObjectPtr<UQuestAsset> Quest = nullptr;
+
+    /** 需要显示的ui */
+    UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Tutorial Asset")
+    TSubclassOf<UUserWidget> TutorialUI;
+
+    /** 控制ui的显示 */
+    UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Tutorial Asset")
+    TArray<FTutorialUIControlParam> UIControlParams;
+
+    /** 引导task */
+    UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Tutorial Asset")
+    TSubclassOf<UTutorialTask_Base> TutorialTaskClass;
+
+    UPROPERTY()
+    TObjectPtr<UTutorialTask_Base> TutorialTaskObject = nullptr;
+};

@@ -8,6 +8,9 @@
 #include "DataAsset/ShapeAsset.h"
 #include "DataAsset/SkillAsset.h"
 #include "Definations.h"
+#include "Gameplay/Subsystem/TutorialManagerSubsystem.h"
+#include "Gameplay/TutorialSystem/TutorialTask_Base.h"
+#include "Widget/TutorialControlWidget_Base.h"
 #include "Quest/QuestTypes.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +71,25 @@ TEST(ReflectedDataModel, EditorTextMatchesWhatDesignersSee)
          TEXT("目标ID（物品ID、敌人ID、地点Tag等）")},
         {TEXT("/Script/Tidewake.QuestProgress"), nullptr, TEXT("ToolTip"), TEXT("任务进度数据（运行时）")},
         {TEXT("/Script/Tidewake.MarketQuestDialogue"), TEXT("QuestID"), TEXT("ToolTip"), TEXT("任务ID")},
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("Dialogue"), TEXT("ToolTip"), TEXT("教程对话")},
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("Quest"), TEXT("ToolTip"), TEXT("教程任务")},
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("TutorialUI"), TEXT("ToolTip"), TEXT("需要显示的ui")},
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("UIControlParams"), TEXT("ToolTip"), TEXT("控制ui的显示")},
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("TutorialTaskClass"), TEXT("ToolTip"), TEXT("引导task")},
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("StepName"), TEXT("Category"), TEXT("Tutorial Asset")},
+        // No editor text where the game gives none.
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("StepName"), TEXT("ToolTip"), TEXT("")},
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("TutorialTaskObject"), TEXT("ToolTip"), TEXT("")},
+        {TEXT("/Script/Tidewake.TutorialManagerSubsystem"), TEXT("bTutorialing"), TEXT("ToolTip"), TEXT("")},
+        {TEXT("/Script/Tidewake.TutorialTask_CheckShipContainer"), TEXT("ReqItemsCount"), TEXT("ToolTip"), TEXT("")},
+        {TEXT("/Script/Tidewake.TutorialUIControlParam"), TEXT("HiddenUINames"), TEXT("Category"),
+         TEXT("TutorialUIControlParam")},
+        {TEXT("/Script/Tidewake.TutorialManagerSubsystem"), TEXT("bTutorialing"), TEXT("Category"),
+         TEXT("TutorialManagerSubsystem")},
+        {TEXT("/Script/Tidewake.TutorialTask_CheckShipContainer"), TEXT("ReqItemsCount"), TEXT("Category"),
+         TEXT("TutorialTask_CheckShipContainer")},
+        {TEXT("/Script/Tidewake.DialogueWidget_Base"), TEXT("DialogueAsset"), TEXT("Category"),
+         TEXT("Dialogue Widget")},
     };
     for (const FMetaCase& Case : Cases)
     {
@@ -152,6 +174,19 @@ TEST(ReflectedDataModel, AccessFlagsDecideWhatIsEditedSavedAndSeen)
         // The runtime bags are kept alive by reflection but hidden from Blueprints and the editor.
         {TEXT("/Script/Tidewake.FishingRodConfigSubsystem"), TEXT("playerInventoryConfig"), CPF_None,
          CPF_Edit | CPF_BlueprintVisible},
+        // A step row is read, never written, by Blueprints; its task object is seen by nobody.
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("Quest"), CPF_Edit | CPF_BlueprintReadOnly, CPF_None},
+        {TEXT("/Script/Tidewake.TutorialStep"), TEXT("TutorialTaskObject"), CPF_None, CPF_Edit | CPF_BlueprintVisible},
+        {TEXT("/Script/Tidewake.TutorialUIControlParam"), TEXT("TutorialControlUIClass"),
+         CPF_Edit | CPF_BlueprintReadOnly, CPF_None},
+        {TEXT("/Script/Tidewake.TutorialManagerSubsystem"), TEXT("OnStepComplete"), CPF_BlueprintAssignable, CPF_Edit},
+        {TEXT("/Script/Tidewake.TutorialManagerSubsystem"), TEXT("bTutorialing"), CPF_BlueprintReadOnly, CPF_Edit},
+        {TEXT("/Script/Tidewake.TutorialManagerSubsystem"), TEXT("TutorialTaskObject"), CPF_None,
+         CPF_Edit | CPF_BlueprintVisible},
+        {TEXT("/Script/Tidewake.TutorialTask_CheckShipContainer"), TEXT("ReqItemsCount"),
+         CPF_Edit | CPF_BlueprintReadOnly, CPF_None},
+        {TEXT("/Script/Tidewake.DialogueWidget_Base"), TEXT("DialogueAsset"), CPF_Edit | CPF_BlueprintReadOnly,
+         CPF_None},
     };
     for (const FFlagCase& Case : Cases)
     {
@@ -177,6 +212,13 @@ TEST(ReflectedDataModel, AccessFlagsDecideWhatIsEditedSavedAndSeen)
         {UShapeAsset::StaticClass(), TEXT("IsSlotActive"), FUNC_BlueprintPure | FUNC_Const},
         {UBagConfigAsset::StaticClass(), TEXT("CanPlaceSkill"), FUNC_BlueprintPure | FUNC_Const},
         {UQuestAsset::StaticClass(), TEXT("OnDialogueComplete"), FUNC_None},
+        {UTutorialManagerSubsystem::StaticClass(), TEXT("GetCurrentTutorialStep"), FUNC_BlueprintPure | FUNC_Const},
+        {UTutorialManagerSubsystem::StaticClass(), TEXT("SetTutorialCompleteOnLevelLoaded"), FUNC_BlueprintCallable},
+        // Bound dynamically to a dialogue's end, so reflected, but no Blueprint calls it.
+        {UTutorialManagerSubsystem::StaticClass(), TEXT("OnDialogueCompleted"), FUNC_None},
+        {UTutorialTask_Base::StaticClass(), TEXT("Execute"), FUNC_BlueprintEvent},
+        {UTutorialTask_Base::StaticClass(), TEXT("BeforTutorialComplete"), FUNC_BlueprintEvent},
+        {UTutorialControlWidget_Base::StaticClass(), TEXT("TutorialHideUI"), FUNC_BlueprintEvent},
     };
     for (const FFunctionCase& Case : Functions)
     {
@@ -188,4 +230,8 @@ TEST(ReflectedDataModel, AccessFlagsDecideWhatIsEditedSavedAndSeen)
     ASSERT_NE(SetSlotActive, nullptr);
     EXPECT_FALSE(SetSlotActive->HasAnyFunctionFlags(FUNC_BlueprintCallable));
     EXPECT_EQ(UShapeAsset::StaticClass()->FindFunctionByName(TEXT("FIndSlotIndex")), nullptr);
+    const UFunction* DialogueEnd =
+        UTutorialManagerSubsystem::StaticClass()->FindFunctionByName(TEXT("OnDialogueCompleted"));
+    ASSERT_NE(DialogueEnd, nullptr);
+    EXPECT_FALSE(DialogueEnd->HasAnyFunctionFlags(FUNC_BlueprintCallable | FUNC_BlueprintPure));
 }

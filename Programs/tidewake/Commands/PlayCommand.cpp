@@ -12,13 +12,16 @@ public:
     const char* GetName() const override { return "play"; }
     const char* GetDescription() const override
     {
-        return "Runs the game's parts in turn: the start level, the node map walked to the boss, a content check";
+        return "Runs the game's parts in turn: the start level, the node map walked to the boss, the tutorial, a "
+               "content "
+               "check";
     }
     int32 Run(const FHostOptions& Options, std::ostream& Out) override
     {
         const TArray<TArray<std::string>> Parts = {
             {"run", "--seconds", "3"},
             {"map", "--walk"},
+            {"tutorial"},
             {"content", "check"},
         };
         for (const TArray<std::string>& Part : Parts)
@@ -43,8 +46,9 @@ public:
 private:
     static TArray<std::string> CommonArguments(const FHostOptions& Options)
     {
-        TArray<std::string> Arguments = {"tidewake", "--content", *Options.ContentDir, "--config", *Options.ConfigDir,
-                                         "--saved", *Options.SavedDir, "--fps", std::to_string(Options.Fps)};
+        TArray<std::string> Arguments = {
+            "tidewake",        "--content", *Options.ContentDir,        "--config", *Options.ConfigDir, "--saved",
+            *Options.SavedDir, "--fps",     std::to_string(Options.Fps)};
         if (Options.Seed.IsSet())
         {
             Arguments.Append({"--seed", std::to_string(Options.Seed.GetValue())});

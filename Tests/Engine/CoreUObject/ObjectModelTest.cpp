@@ -21,8 +21,7 @@ protected:
         CollectGarbage();
     }
 
-    template <typename T = UTestThing>
-    T* MakeRooted(FName Name = NAME_None)
+    template <typename T = UTestThing> T* MakeRooted(FName Name = NAME_None)
     {
         T* Object = NewObject<T>(GetTransientPackage(), T::StaticClass(), Name);
         Object->AddToRoot();
@@ -41,6 +40,19 @@ TEST_F(ObjectModel, ClassIsRegisteredUnderItsScriptPath)
     EXPECT_EQ(Class->GetSuperClass(), UObject::StaticClass());
     EXPECT_TRUE(UTestThingBlueprint::StaticClass()->IsChildOf(UTestThing::StaticClass()));
     EXPECT_EQ(FindClassByPath(TEXT("/Script/TidewakeTests.NoSuchThing")), nullptr);
+}
+
+TEST_F(ObjectModel, AFullClassPathLoadsWhateverOuterIsPassed)
+{
+    UObject* Outer = NewObject<UTestThing>(GetTransientPackage(), UTestThing::StaticClass(), TEXT("SomeOuter"));
+    EXPECT_EQ(StaticLoadClass(UObject::StaticClass(), Outer, TEXT("/Script/TidewakeTests.TestThing")),
+              UTestThing::StaticClass());
+    EXPECT_EQ(StaticLoadClass(UObject::StaticClass(), nullptr, TEXT("/Script/TidewakeTests.TestThing")),
+              UTestThing::StaticClass());
+    // The base class still has its say, and a name that is no path stays qualified by the outer.
+    EXPECT_EQ(StaticLoadClass(UTestThingBlueprint::StaticClass(), Outer, TEXT("/Script/TidewakeTests.TestThing")),
+              nullptr);
+    EXPECT_EQ(StaticLoadClass(UObject::StaticClass(), Outer, TEXT("TestThing")), nullptr);
 }
 
 TEST_F(ObjectModel, PropertiesCarryFlagsAndMetadata)
@@ -151,8 +163,13 @@ TEST_F(ObjectModel, GarbageCollectionKeepsWhatReflectedReferencesReach)
     FTestHolder Holder;
     Holder.Held = NewObject<UTestThing>();
 
-    TArray<TWeakObjectPtr<UTestThing>> Kept = {Root->Child, Root->Children[0], Root->Named[TEXT("Key")], Root->Slot.Thing,
-                                               Root->ManualChild, Inner, Cast<UTestThing>(Inner->GetOuter()),
+    TArray<TWeakObjectPtr<UTestThing>> Kept = {Root->Child,
+                                               Root->Children[0],
+                                               Root->Named[TEXT("Key")],
+                                               Root->Slot.Thing,
+                                               Root->ManualChild,
+                                               Inner,
+                                               Cast<UTestThing>(Inner->GetOuter()),
                                                Holder.Held};
     CollectGarbage();
     for (const TWeakObjectPtr<UTestThing>& Weak : Kept)
@@ -272,8 +289,10 @@ TEST_F(ObjectModel, ImportTextReadsTheEngineTextForm)
         bool bAccepted;
     };
     const FCase Cases[] = {
-        {TEXT("Width"), TEXT("12"), true},   {TEXT("Width"), TEXT("twelve"), false},
-        {TEXT("Size"), TEXT("Large"), true}, {TEXT("Size"), TEXT("Huge"), false},
+        {TEXT("Width"), TEXT("12"), true},
+        {TEXT("Width"), TEXT("twelve"), false},
+        {TEXT("Size"), TEXT("Large"), true},
+        {TEXT("Size"), TEXT("Huge"), false},
         {TEXT("Slot"), TEXT("(X=5,bIsActive=True)"), true},
     };
     for (const FCase& Case : Cases)

@@ -156,6 +156,53 @@ TEST_F(UserWidget, AWidgetOfNoGameHasNoViewportToBeShownIn)
     Orphan->RemoveFromParent();
 }
 
+TEST_F(UserWidget, EnteringAndLeavingTheViewportConstructAndDestructOncePerStay)
+{
+    UTestLifecycleWidget* Widget = CreateWidget<UTestLifecycleWidget>(GetGameInstance());
+    ASSERT_NE(Widget, nullptr);
+
+    Widget->AddToViewport(1);
+    Widget->AddToViewport(2);
+    EXPECT_EQ(Widget->Constructs, 1) << "adding a shown widget again builds nothing";
+    Widget->RemoveFromParent();
+    Widget->RemoveFromParent();
+    EXPECT_EQ(Widget->Destructs, 1) << "removing a widget shown nowhere releases nothing";
+    Widget->AddToViewport();
+    EXPECT_EQ(Widget->Constructs, 2);
+    EXPECT_EQ(Widget->Destructs, 1);
+}
+
+TEST_F(UserWidget, LevelTravelTakesEveryShownWidgetOffTheScreen)
+{
+    ASSERT_TRUE(OpenLevel(MakeLevel(TEXT("Harbour"))));
+    UTestLifecycleWidget* ForGame = CreateWidget<UTestLifecycleWidget>(GetGameInstance());
+    UTestLifecycleWidget* ForWorld = CreateWidget<UTestLifecycleWidget>(GetWorld());
+    UTestLifecycleWidget* NotShown = CreateWidget<UTestLifecycleWidget>(GetWorld());
+    // Travel collects garbage: the test holds what it looks at afterwards.
+    for (UTestLifecycleWidget* Widget : {ForGame, ForWorld, NotShown})
+    {
+        Widget->AddToRoot();
+    }
+    ForGame->AddToViewport(5);
+    ForWorld->AddToViewport(0);
+
+    ASSERT_TRUE(OpenLevel(MakeLevel(TEXT("OpenSea"))));
+
+    EXPECT_TRUE(Viewport->GetWidgets().IsEmpty());
+    EXPECT_FALSE(ForGame->IsInViewport());
+    EXPECT_EQ(ForGame->Destructs, 1);
+    EXPECT_EQ(ForWorld->Destructs, 1);
+    EXPECT_EQ(NotShown->Destructs, 0);
+
+    // The new level's screen starts empty and shows what is added to it.
+    ForGame->AddToViewport(5);
+    EXPECT_EQ(Viewport->GetWidgets(), (TArray<UWidget*>{ForGame}));
+    for (UTestLifecycleWidget* Widget : {ForGame, ForWorld, NotShown})
+    {
+        Widget->RemoveFromRoot();
+    }
+}
+
 TEST(WidgetVisibility, DrawingAndHitTestingFollowSlatesRules)
 {
     struct FVisibilityCase

@@ -31,13 +31,17 @@ TEST_F(FishGameInstance, RaisesInitTutorialStepsOnceWhenTheGameStartsAfterTheSub
     EXPECT_EQ(CountRaisedEvents(GameInstance, TEXT("InitTutorialSteps")), 1) << "a level change is no new start";
 }
 
-TEST_F(FishGameInstance, IsTheBundledProjectsGameInstanceClass)
+TEST_F(FishGameInstance, ItsBlueprintIsTheBundledProjectsGameInstanceClass)
 {
     std::ifstream Bundled(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "Config" / "DefaultEngine.ini");
     const std::string Text((std::istreambuf_iterator<char>(Bundled)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(Text.empty());
     Env().WriteConfigFile(TEXT("Engine"), FString(Text.c_str()));
-    EXPECT_EQ(UEngine::GetGameInstanceClassFromConfig(), UFishGameInstance::StaticClass());
+    // The game's Blueprint, which hands the tutorial its steps, derives from the native class.
+    UClass* Class = UEngine::GetGameInstanceClassFromConfig();
+    EXPECT_EQ(Class, FindClassByPath(TEXT("/Game/Blueprints/BP_FishGameInstance.BP_FishGameInstance_C")));
+    ASSERT_NE(Class, nullptr);
+    EXPECT_TRUE(Class->IsChildOf(UFishGameInstance::StaticClass()));
 }
 
 TEST(FishGameInstanceHost, BundledGameStartsWithItAndWritesTheFirstSlotFromTheStartingQuest)

@@ -32,6 +32,7 @@ void FEngineTestFixture::TearDown()
     }
     // Lambdas bound by a test would otherwise outlive it.
     FCoreUObjectDelegates::PostLoadMapWithWorld.Clear();
+    FWorldDelegates::LevelRemovedFromWorld.Clear();
     for (UObject* Level : RootedLevels)
     {
         Level->RemoveFromRoot();

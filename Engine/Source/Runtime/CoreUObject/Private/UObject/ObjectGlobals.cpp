@@ -119,8 +119,8 @@ UPackage* GetTransientPackage()
 {
     static UPackage* Transient = []
     {
-        UPackage* Package = NewObject<UPackage>(nullptr, UPackage::StaticClass(), FName(TEXT("/Engine/Transient")),
-                                                RF_Transient);
+        UPackage* Package =
+            NewObject<UPackage>(nullptr, UPackage::StaticClass(), FName(TEXT("/Engine/Transient")), RF_Transient);
         Package->AddToRoot();
         return Package;
     }();
@@ -189,10 +189,20 @@ void SetAssetLoadFunction(FAssetLoadFunction Function)
     AssetLoader() = Function;
 }
 
+namespace
+{
+/** "/Game/UI/W_Menu.W_Menu_C" names its object whatever outer a caller passes; the outer only qualifies a
+ *  relative name. */
+bool IsFullObjectPath(const FString& Name)
+{
+    return Name.StartsWith(TEXT("/"), ESearchCase::CaseSensitive);
+}
+} // namespace
+
 UObject* StaticLoadObject(const UClass* Class, UObject* Outer, const TCHAR* Name)
 {
     FString Path(Name);
-    if (Outer)
+    if (Outer && !IsFullObjectPath(Path))
     {
         Path = Outer->GetPathName() + TEXT(".") + Path;
     }
@@ -218,7 +228,7 @@ UObject* StaticLoadObject(const UClass* Class, UObject* Outer, const TCHAR* Name
 
 UClass* StaticLoadClass(const UClass* BaseClass, UObject* Outer, const TCHAR* Name)
 {
-    const FString Path = Outer ? Outer->GetPathName() + TEXT(".") + Name : FString(Name);
+    const FString Path = Outer && !IsFullObjectPath(Name) ? Outer->GetPathName() + TEXT(".") + Name : FString(Name);
     UClass* Class = FindClassByPath(Path);
     if (!Class)
     {

@@ -201,6 +201,8 @@ bool UEngine::LoadMap(UGameInstance* InGameInstance, const FURL& URL, FString& E
 
     if (UWorld* OldWorld = InGameInstance->GetWorld())
     {
+        // Before anything of the old world ends: the viewport drops what it shows of it.
+        FWorldDelegates::LevelRemovedFromWorld.Broadcast(nullptr, OldWorld);
         for (ULocalPlayer* LocalPlayer : InGameInstance->GetLocalPlayers())
         {
             if (LocalPlayer)

@@ -13,6 +13,8 @@
 #include "TimerManager.h"
 #include "UObject/Package.h"
 
+FWorldDelegates::FOnLevelChanged FWorldDelegates::LevelRemovedFromWorld;
+
 DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Log, All);
 
 UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>())

@@ -179,3 +179,12 @@ private:
     bool bBegunPlay = false;
     bool bIsTearingDown = false;
 };
+
+/** Engine-wide notifications about worlds. */
+struct ENGINE_API FWorldDelegates
+{
+    DECLARE_MULTICAST_DELEGATE_TwoParams(FOnLevelChanged, ULevel*, UWorld*);
+    /** A level leaves a world; a null level means the whole world is about to go, as at level travel, so whatever
+     *  shows that world's things lets go of them. */
+    static FOnLevelChanged LevelRemovedFromWorld;
+};

@@ -4,6 +4,33 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 
+void UGameViewportSubsystem::Initialize(FSubsystemCollectionBase& Collection)
+{
+    LevelRemovedHandle =
+        FWorldDelegates::LevelRemovedFromWorld.AddUObject(this, &UGameViewportSubsystem::HandleLevelRemovedFromWorld);
+}
+
+void UGameViewportSubsystem::Deinitialize()
+{
+    FWorldDelegates::LevelRemovedFromWorld.Remove(LevelRemovedHandle);
+    LevelRemovedHandle.Reset();
+}
+
+void UGameViewportSubsystem::HandleLevelRemovedFromWorld(ULevel* Level, UWorld* World)
+{
+    if (Level || !World)
+    {
+        return;
+    }
+    for (UWidget* Widget : GetWidgets())
+    {
+        if (Widget->GetWorld() == World)
+        {
+            Widget->RemoveFromParent();
+        }
+    }
+}
+
 UGameViewportSubsystem* UGameViewportSubsystem::Get(const UWorld* World)
 {
     return World ? Get(World->GetGameInstance()) : nullptr;

@@ -18,7 +18,12 @@ void UUserWidget::AddToViewport(int32 ZOrder)
                *GetName());
         return;
     }
+    const bool bWasShown = Viewport->IsWidgetAdded(this);
     Viewport->AddWidget(this, FGameViewportWidgetSlot{ZOrder});
+    if (!bWasShown && Viewport->IsWidgetAdded(this))
+    {
+        NativeConstruct();
+    }
 }
 
 void UUserWidget::RemoveFromViewport()
@@ -28,11 +33,17 @@ void UUserWidget::RemoveFromViewport()
 
 void UUserWidget::RemoveFromParent()
 {
-    if (UGameViewportSubsystem* Viewport = UGameViewportSubsystem::Get(GetOwningGameInstance()))
+    UGameViewportSubsystem* Viewport = UGameViewportSubsystem::Get(GetOwningGameInstance());
+    const bool bWasShown = Viewport && Viewport->IsWidgetAdded(this);
+    if (Viewport)
     {
         Viewport->RemoveWidget(this);
     }
     Super::RemoveFromParent();
+    if (bWasShown)
+    {
+        NativeDestruct();
+    }
 }
 
 bool UUserWidget::IsInViewport() const

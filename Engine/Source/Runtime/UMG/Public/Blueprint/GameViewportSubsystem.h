@@ -7,6 +7,7 @@
 #include "GameViewportSubsystem.generated.h"
 
 class UGameInstance;
+class ULevel;
 class UWidget;
 class UWorld;
 
@@ -22,6 +23,10 @@ class UGameViewportSubsystem : public UGameInstanceSubsystem
     GENERATED_BODY()
 
 public:
+    // USubsystem
+    void Initialize(FSubsystemCollectionBase& Collection) override;
+    void Deinitialize() override;
+
     /** The viewport of the world's game instance, or null. */
     static UGameViewportSubsystem* Get(const UWorld* World);
     static UGameViewportSubsystem* Get(const UGameInstance* GameInstance);
@@ -37,6 +42,10 @@ public:
     TArray<UWidget*> GetWidgets() const;
 
 private:
+    /** A world about to go takes its widgets off the screen, as the engine does at level travel: they may hold
+     *  actors of that world. */
+    void HandleLevelRemovedFromWorld(ULevel* Level, UWorld* World);
+
     int32 FindEntry(const UWidget* Widget) const;
     /** Drops the entries whose widget was destroyed (collection clears their references). */
     void Compact();
@@ -45,4 +54,5 @@ private:
     UPROPERTY(Transient)
     TArray<TObjectPtr<UWidget>> Widgets;
     TArray<FGameViewportWidgetSlot> Slots;
+    FDelegateHandle LevelRemovedHandle;
 };

@@ -53,6 +53,12 @@ public:
     static UUserWidget* CreateWidgetInstance(APlayerController& OwnerController,
                                              TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName);
 
+protected:
+    /** Runs each time the widget enters the viewport, as its Slate widget is built. */
+    virtual void NativeConstruct() {}
+    /** Runs each time it leaves the viewport. */
+    virtual void NativeDestruct() {}
+
 private:
     UGameInstance* GetOwningGameInstance() const;
     static UUserWidget* CreateInstanceInternal(UObject* Outer, TSubclassOf<UUserWidget> UserWidgetClass,

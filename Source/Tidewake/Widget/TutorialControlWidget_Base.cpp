@@ -1,0 +1,1 @@
+#include "Widget/TutorialControlWidget_Base.h"
