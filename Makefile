@@ -2,7 +2,7 @@
 # content, `make test` builds and runs every test (debug, with AddressSanitizer and UBSan).
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench fuzz fuzz-build setup release dev clean
+.PHONY: play test test-release bench fuzz fuzz-build setup release dev clean
 
 setup:
 	@Tools/setup.sh
@@ -20,6 +20,12 @@ play: release
 
 test: dev
 	@cd build/dev && ctest --output-on-failure -j $(JOBS)
+
+# The same suites optimised: some faults only show where freed memory is reused, which the sanitizer prevents.
+test-release: setup
+	@cmake --preset release > /dev/null
+	@cmake --build --preset release -j $(JOBS) --target TidewakeTests
+	@cd build/release && ctest --output-on-failure -j $(JOBS)
 
 bench: setup
 	@cmake --preset release > /dev/null

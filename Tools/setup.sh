@@ -3,7 +3,7 @@
 set -euo pipefail
 
 # clang-14 with its runtime (libFuzzer and the sanitizers) builds the fuzz targets and the second-compiler check.
-packages=(build-essential cmake ninja-build nlohmann-json3-dev libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+packages=(build-essential cmake ninja-build lld nlohmann-json3-dev libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
           clang-14 libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do

@@ -8,7 +8,7 @@
 
 namespace
 {
-class FFileTest : public ::testing::Test
+class FileSystem : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -71,7 +71,7 @@ TEST(FPaths, FilenameParts)
     EXPECT_EQ(FPaths::Combine(TEXT("a"), TEXT(""), TEXT("b")).ToStdString(), "a/b");
 }
 
-TEST_F(FFileTest, ProjectFoldersFollowTheirSettings)
+TEST_F(FileSystem, ProjectFoldersFollowTheirSettings)
 {
     FPaths::SetProjectDir(PathOf("Project"));
     EXPECT_TRUE(FPaths::ProjectDir().EndsWith(TEXT("Project/")));
@@ -84,7 +84,7 @@ TEST_F(FFileTest, ProjectFoldersFollowTheirSettings)
     EXPECT_EQ(FPaths::ProjectSavedDir(), PathOf("S/"));
 }
 
-TEST_F(FFileTest, StringsAndBytesRoundTripThroughFilesInNewFolders)
+TEST_F(FileSystem, StringsAndBytesRoundTripThroughFilesInNewFolders)
 {
     const FString TextPath = PathOf("deep/er/text.txt");
     const FString Text = TEXT("line one\nzwei \xC3\xBC\n");
@@ -107,7 +107,7 @@ TEST_F(FFileTest, StringsAndBytesRoundTripThroughFilesInNewFolders)
     EXPECT_EQ(IFileManager::Get().FileSize(*BytesPath), 5);
 }
 
-TEST_F(FFileTest, LoadingDecodesByteOrderMarks)
+TEST_F(FileSystem, LoadingDecodesByteOrderMarks)
 {
     struct FCase
     {
@@ -134,7 +134,7 @@ TEST_F(FFileTest, LoadingDecodesByteOrderMarks)
     EXPECT_EQ(Loaded.ToStdString(), "Hi\xC3\xA9");
 }
 
-TEST_F(FFileTest, MissingFilesFailWithoutTouchingTheOutput)
+TEST_F(FileSystem, MissingFilesFailWithoutTouchingTheOutput)
 {
     FString Text = TEXT("kept");
     EXPECT_FALSE(FFileHelper::LoadFileToString(Text, *PathOf("missing.txt")));
@@ -146,7 +146,7 @@ TEST_F(FFileTest, MissingFilesFailWithoutTouchingTheOutput)
     EXPECT_FALSE(FPaths::FileExists(PathOf("missing.txt")));
 }
 
-TEST_F(FFileTest, FileManagerMovesDeletesAndFinds)
+TEST_F(FileSystem, FileManagerMovesDeletesAndFinds)
 {
     IFileManager& FileManager = IFileManager::Get();
     FFileHelper::SaveStringToFile(TEXT("new"), *PathOf("slot.tmp"));

@@ -28,7 +28,7 @@ int32 CountedArgument()
     return ++GEvaluations;
 }
 
-class FLoggingTest : public ::testing::Test
+class Logging : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -48,7 +48,7 @@ protected:
     }
     bool bWasStdErrEnabled = true;
 };
-using FLoggingDeathTest = FLoggingTest;
+using LoggingDeathTest = Logging;
 
 bool EnsureAtOneSite(bool bValue)
 {
@@ -56,7 +56,7 @@ bool EnsureAtOneSite(bool bValue)
 }
 } // namespace
 
-TEST_F(FLoggingTest, LinesHaveTheEngineForm)
+TEST_F(Logging, LinesHaveTheEngineForm)
 {
     struct FCase
     {
@@ -82,7 +82,7 @@ TEST_F(FLoggingTest, LinesHaveTheEngineForm)
               "Warning: bare");
 }
 
-TEST_F(FLoggingTest, UeLogFormatsAndReachesCapture)
+TEST_F(Logging, UeLogFormatsAndReachesCapture)
 {
     FLogCapture Capture;
     UE_LOG(LogTemp, Warning, TEXT("%d fish named %s"), 3, TEXT("Cod"));
@@ -102,7 +102,7 @@ TEST_F(FLoggingTest, UeLogFormatsAndReachesCapture)
     EXPECT_EQ(Capture.Num(), 0);
 }
 
-TEST_F(FLoggingTest, SuppressedLinesDoNotEvaluateTheirArguments)
+TEST_F(Logging, SuppressedLinesDoNotEvaluateTheirArguments)
 {
     FLogCapture Capture;
     UE_LOG(LogCoreTestQuiet, Log, TEXT("%d"), CountedArgument());
@@ -120,7 +120,7 @@ TEST_F(FLoggingTest, SuppressedLinesDoNotEvaluateTheirArguments)
     EXPECT_TRUE(Capture.Contains(TEXT("LogCoreTestQuiet: 2")));
 }
 
-TEST_F(FLoggingTest, CompileTimeVerbosityCapsTheCategory)
+TEST_F(Logging, CompileTimeVerbosityCapsTheCategory)
 {
     FLogCapture Capture;
     LogCoreTestCompiledOut.SetVerbosity(ELogVerbosity::VeryVerbose);
@@ -134,7 +134,7 @@ TEST_F(FLoggingTest, CompileTimeVerbosityCapsTheCategory)
     EXPECT_FALSE(UE_LOG_ACTIVE(LogCoreTestCompiledOut, Log));
 }
 
-TEST_F(FLoggingTest, ConditionalLogEvaluatesItsConditionOnlyWhenNotSuppressed)
+TEST_F(Logging, ConditionalLogEvaluatesItsConditionOnlyWhenNotSuppressed)
 {
     FLogCapture Capture;
     UE_CLOG(CountedArgument() > 0, LogCoreTestQuiet, Log, TEXT("hidden"));
@@ -145,7 +145,7 @@ TEST_F(FLoggingTest, ConditionalLogEvaluatesItsConditionOnlyWhenNotSuppressed)
     EXPECT_EQ(Capture.Lines(), (TArray<FString>{TEXT("LogCoreTestQuiet: Warning: condition true")}));
 }
 
-TEST_F(FLoggingTest, EveryDeclarationFormMakesACategoryWithItsDefaultVerbosity)
+TEST_F(Logging, EveryDeclarationFormMakesACategoryWithItsDefaultVerbosity)
 {
     FLogCapture Capture;
     UE_LOG(LogCoreTestExtern, Log, TEXT("too verbose"));
@@ -156,7 +156,7 @@ TEST_F(FLoggingTest, EveryDeclarationFormMakesACategoryWithItsDefaultVerbosity)
     EXPECT_EQ(LogTemp.GetVerbosity(), ELogVerbosity::Log);
 }
 
-TEST_F(FLoggingTest, CategoriesAreFoundAndSetByName)
+TEST_F(Logging, CategoriesAreFoundAndSetByName)
 {
     EXPECT_EQ(FLogCategoryBase::FindCategory(FName(TEXT("LogTemp"))), &LogTemp);
     EXPECT_EQ(FLogCategoryBase::FindCategory(FName(TEXT("LogCoreTestNoSuchCategory"))), nullptr);
@@ -167,7 +167,7 @@ TEST_F(FLoggingTest, CategoriesAreFoundAndSetByName)
     EXPECT_STREQ(ToString(ELogVerbosity::Display), "Display");
 }
 
-TEST_F(FLoggingTest, CaptureLeavesTheLogWhenDestroyed)
+TEST_F(Logging, CaptureLeavesTheLogWhenDestroyed)
 {
     FOutputDevice* Address = nullptr;
     {
@@ -180,7 +180,7 @@ TEST_F(FLoggingTest, CaptureLeavesTheLogWhenDestroyed)
     UE_LOG(LogTemp, Warning, TEXT("after the capture"));
 }
 
-TEST_F(FLoggingTest, StdErrDeviceWritesEngineLinesOnlyWhileEnabled)
+TEST_F(Logging, StdErrDeviceWritesEngineLinesOnlyWhileEnabled)
 {
     ::testing::internal::CaptureStderr();
     UE_LOG(LogTemp, Warning, TEXT("silenced"));
@@ -192,7 +192,7 @@ TEST_F(FLoggingTest, StdErrDeviceWritesEngineLinesOnlyWhileEnabled)
     EXPECT_EQ(Output, "LogTemp: Warning: to stderr 5\nLogTemp: plain line\n");
 }
 
-TEST_F(FLoggingTest, EnsureLogsOncePerSiteAndReturnsTheValue)
+TEST_F(Logging, EnsureLogsOncePerSiteAndReturnsTheValue)
 {
     FLogCapture Capture;
     EXPECT_TRUE(EnsureAtOneSite(true));
@@ -210,7 +210,7 @@ TEST_F(FLoggingTest, EnsureLogsOncePerSiteAndReturnsTheValue)
     EXPECT_TRUE(Capture.Contains(TEXT("round 1")));
 }
 
-TEST_F(FLoggingDeathTest, CheckPrintsTheExpressionFileAndLineThenAborts)
+TEST_F(LoggingDeathTest, CheckPrintsTheExpressionFileAndLineThenAborts)
 {
     const int32 Value = 1;
     EXPECT_DEATH(check(Value == 2), "Assertion failed: Value == 2 \\[File:.*LoggingTest\\.cpp\\] \\[Line: [0-9]+\\]");
@@ -218,7 +218,7 @@ TEST_F(FLoggingDeathTest, CheckPrintsTheExpressionFileAndLineThenAborts)
     EXPECT_DEATH(checkNoEntry(), "Enclosing block should never be called");
 }
 
-TEST_F(FLoggingDeathTest, FatalLogsThenAborts)
+TEST_F(LoggingDeathTest, FatalLogsThenAborts)
 {
     EXPECT_DEATH(UE_LOG(LogTemp, Fatal, TEXT("sinking %d"), 7), "LogTemp: Fatal: sinking 7");
 }

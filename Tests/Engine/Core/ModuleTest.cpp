@@ -40,7 +40,7 @@ static FTargetNameRegistration GCoreTestTargetNameRegistration;
 
 namespace
 {
-class FModuleManagerTest : public ::testing::Test
+class ModuleManager : public ::testing::Test
 {
 protected:
     void SetUp() override { GModuleEvents.Reset(); }
@@ -52,7 +52,7 @@ protected:
 };
 } // namespace
 
-TEST_F(FModuleManagerTest, RegistrationCreatesTheModuleOnlyWhenLoaded)
+TEST_F(ModuleManager, RegistrationCreatesTheModuleOnlyWhenLoaded)
 {
     FModuleManager& Manager = FModuleManager::Get();
     EXPECT_TRUE(Manager.ModuleExists(TEXT("CoreTestGame")));
@@ -74,7 +74,7 @@ TEST_F(FModuleManagerTest, RegistrationCreatesTheModuleOnlyWhenLoaded)
     EXPECT_EQ(GModuleEvents, (TArray<FString>{TEXT("startup"), TEXT("shutdown")}));
 }
 
-TEST_F(FModuleManagerTest, ThePrimaryGameModuleRecordsItsGameName)
+TEST_F(ModuleManager, ThePrimaryGameModuleRecordsItsGameName)
 {
     FModuleManager& Manager = FModuleManager::Get();
     Manager.LoadModule(TEXT("CoreTestGame"));
@@ -83,7 +83,7 @@ TEST_F(FModuleManagerTest, ThePrimaryGameModuleRecordsItsGameName)
     EXPECT_EQ(FApp::GetProjectName().ToStdString(), "CoreTestGameName");
 }
 
-TEST_F(FModuleManagerTest, APlainModuleIsNotAGameModule)
+TEST_F(ModuleManager, APlainModuleIsNotAGameModule)
 {
     IModuleInterface* Module = FModuleManager::Get().LoadModule(TEXT("CoreTestPlain"));
     ASSERT_NE(Module, nullptr);
@@ -95,7 +95,7 @@ TEST_F(FModuleManagerTest, APlainModuleIsNotAGameModule)
     EXPECT_TRUE(Names.Contains(FName(TEXT("CoreTestPlain"))));
 }
 
-TEST_F(FModuleManagerTest, LoadingAnUnknownModuleLogsAnErrorAndGivesNull)
+TEST_F(ModuleManager, LoadingAnUnknownModuleLogsAnErrorAndGivesNull)
 {
     const bool bWasEnabled = FOutputDeviceStdErr::IsEnabled();
     FOutputDeviceStdErr::SetEnabled(false);

@@ -4,16 +4,16 @@
 
 namespace
 {
-class FRandomSeamTest : public ::testing::Test
+class RandomSeam : public ::testing::Test
 {
 protected:
     void SetUp() override { FRandomSeam::Reset(); }
     void TearDown() override { FRandomSeam::Reset(); }
 };
-using FRandomSeamDeathTest = FRandomSeamTest;
+using RandomSeamDeathTest = RandomSeam;
 } // namespace
 
-TEST_F(FRandomSeamTest, FRandIsTheMaskedDrawOver32767InFloat)
+TEST_F(RandomSeam, FRandIsTheMaskedDrawOver32767InFloat)
 {
     FRandomSeam::Script({32767, 0, 16384, 32768 + 5, -1});
     EXPECT_EQ(FMath::FRand(), 1.0f);
@@ -25,7 +25,7 @@ TEST_F(FRandomSeamTest, FRandIsTheMaskedDrawOver32767InFloat)
     EXPECT_EQ(FRandomSeam::NumDrawn(), 5);
 }
 
-TEST_F(FRandomSeamTest, RandRangeFormula)
+TEST_F(RandomSeam, RandRangeFormula)
 {
     struct FCase
     {
@@ -47,7 +47,7 @@ TEST_F(FRandomSeamTest, RandRangeFormula)
     }
 }
 
-TEST_F(FRandomSeamTest, AnEmptyRangeReturnsMinWithoutDrawing)
+TEST_F(RandomSeam, AnEmptyRangeReturnsMinWithoutDrawing)
 {
     FRandomSeam::SetStrict(true);
     EXPECT_EQ(FMath::RandRange(5, 3), 5);
@@ -56,7 +56,7 @@ TEST_F(FRandomSeamTest, AnEmptyRangeReturnsMinWithoutDrawing)
     EXPECT_EQ(FRandomSeam::NumDrawn(), 0);
 }
 
-TEST_F(FRandomSeamTest, FRandRangeScalesTheUnitValueEvenWhenReversed)
+TEST_F(RandomSeam, FRandRangeScalesTheUnitValueEvenWhenReversed)
 {
     FRandomSeam::Script({0, 32767, 16384});
     EXPECT_EQ(FMath::FRandRange(5.f, 2.f), 5.f);
@@ -69,7 +69,7 @@ TEST_F(FRandomSeamTest, FRandRangeScalesTheUnitValueEvenWhenReversed)
     EXPECT_EQ(FMath::FRandRange(-1.0, 3.0), 3.0);
 }
 
-TEST_F(FRandomSeamTest, HelpersDrawExactlyOneValueEach)
+TEST_F(RandomSeam, HelpersDrawExactlyOneValueEach)
 {
     FRandomSeam::Script({32767, 16383, 16384, 32767});
     EXPECT_EQ(FMath::RandHelper(4), 3);
@@ -79,7 +79,7 @@ TEST_F(FRandomSeamTest, HelpersDrawExactlyOneValueEach)
     EXPECT_EQ(FRandomSeam::NumDrawn(), 4);
 }
 
-TEST_F(FRandomSeamTest, AfterTheScriptRandFallsBackToTheCRuntime)
+TEST_F(RandomSeam, AfterTheScriptRandFallsBackToTheCRuntime)
 {
     FRandomSeam::Script({7});
     EXPECT_EQ(FMath::Rand(), 7);
@@ -90,7 +90,7 @@ TEST_F(FRandomSeamTest, AfterTheScriptRandFallsBackToTheCRuntime)
     EXPECT_EQ(FRandomSeam::NumDrawn(), 3);
 }
 
-TEST_F(FRandomSeamTest, ScriptReplacesWhatIsLeft)
+TEST_F(RandomSeam, ScriptReplacesWhatIsLeft)
 {
     FRandomSeam::Script({1, 2, 3});
     EXPECT_EQ(FMath::Rand(), 1);
@@ -99,7 +99,7 @@ TEST_F(FRandomSeamTest, ScriptReplacesWhatIsLeft)
     EXPECT_EQ(FMath::Rand(), 9);
 }
 
-TEST_F(FRandomSeamTest, SRandIsSeededAndSeparateFromRand)
+TEST_F(RandomSeam, SRandIsSeededAndSeparateFromRand)
 {
     FRandomSeam::SetStrict(true);
     FMath::SRandInit(42);
@@ -113,7 +113,7 @@ TEST_F(FRandomSeamTest, SRandIsSeededAndSeparateFromRand)
     EXPECT_EQ(FRandomSeam::NumDrawn(), 0);
 }
 
-TEST_F(FRandomSeamDeathTest, StrictModeFailsOnAnUnscriptedDraw)
+TEST_F(RandomSeamDeathTest, StrictModeFailsOnAnUnscriptedDraw)
 {
     FRandomSeam::SetStrict(true);
     FRandomSeam::Script({1});

@@ -12,7 +12,7 @@ namespace
 {
 const TCHAR* const Section = TEXT("/Script/Test.Settings");
 
-class ConfigCacheIniTest : public ::testing::Test
+class ConfigCacheIni : public ::testing::Test
 {
 protected:
     TArray<FString> Array(const TCHAR* Key)
@@ -31,7 +31,7 @@ protected:
     FTestEnvironment Environment;
 };
 
-TEST_F(ConfigCacheIniTest, ArrayCommandsAddUniqueAddRemoveAndClear)
+TEST_F(ConfigCacheIni, ArrayCommandsAddUniqueAddRemoveAndClear)
 {
     Environment.WriteConfigFile(TEXT("Sample"), TEXT(R"([/Script/Test.Settings]
 +Paths=/Game/A
@@ -48,7 +48,7 @@ TEST_F(ConfigCacheIniTest, ArrayCommandsAddUniqueAddRemoveAndClear)
     EXPECT_EQ(Array(TEXT("Cleared")), TArray<FString>({TEXT("3")}));
 }
 
-TEST_F(ConfigCacheIniTest, PlainKeySetsCommentsAreSkippedAndQuotesAndStructuresAreRead)
+TEST_F(ConfigCacheIni, PlainKeySetsCommentsAreSkippedAndQuotesAndStructuresAreRead)
 {
     Environment.WriteConfigFile(TEXT("Sample"), TEXT("\xEF\xBB\xBF; a comment\r\n"
                                                      "[/Script/Test.Settings]\r\n"
@@ -68,7 +68,7 @@ TEST_F(ConfigCacheIniTest, PlainKeySetsCommentsAreSkippedAndQuotesAndStructuresA
     EXPECT_FLOAT_EQ(Speed, 2.5f);
 }
 
-TEST_F(ConfigCacheIniTest, TypedGettersReadBoolsIntsAndSections)
+TEST_F(ConfigCacheIni, TypedGettersReadBoolsIntsAndSections)
 {
     Environment.WriteConfigFile(TEXT("Sample"), TEXT(R"([/Script/Test.Settings]
 bOn=True
@@ -93,7 +93,7 @@ Count=42
     EXPECT_FALSE(GConfig->GetSection(TEXT("/Script/Test.Nothing"), Lines, TEXT("Sample")));
 }
 
-TEST_F(ConfigCacheIniTest, MalformedLineWarnsWithFileAndLineAndIsSkipped)
+TEST_F(ConfigCacheIni, MalformedLineWarnsWithFileAndLineAndIsSkipped)
 {
     const FString Path = Environment.WriteConfigFile(TEXT("Sample"), TEXT(R"(Orphan=1
 [/Script/Test.Settings]
@@ -115,7 +115,7 @@ After=2
     EXPECT_EQ(String(TEXT("After")), TEXT("<none>")) << "after a broken header no section is open";
 }
 
-TEST_F(ConfigCacheIniTest, UnreadableFileWarnsNamingItAndMissingFileIsSilent)
+TEST_F(ConfigCacheIni, UnreadableFileWarnsNamingItAndMissingFileIsSilent)
 {
     const FString Directory = FPaths::Combine(Environment.GetConfigDir(), TEXT("DefaultSample.ini"));
     std::filesystem::create_directories(std::string(*Directory));

@@ -116,10 +116,10 @@ void ATestGameMode::BeginPlay()
 void UTestGameInstance::OnStart()
 {
     Super::OnStart();
-    const UWorld* World = GetWorld();
+    const UWorld* StartedWorld = GetWorld();
     FFrameworkJournal::Add(FString(TEXT("GameInstance.OnStart")) +
                            (GetSubsystem<UTestDependentSubsystem>() ? TEXT(".WithSubsystems") : TEXT("")) +
-                           (World && World->HasBegunPlay() ? TEXT(".AfterBeginPlay") : TEXT("")));
+                           (StartedWorld && StartedWorld->HasBegunPlay() ? TEXT(".AfterBeginPlay") : TEXT("")));
 }
 
 bool UTestSubsystemBase::bEnabled = false;

@@ -43,11 +43,11 @@ TEST(UGameplayStatics, GetIntOptionFallsBackToTheDefaultOnlyWhenTheValueIsEmpty)
     EXPECT_EQ(UGameplayStatics::GetIntOption(TEXT("?Other=1"), TEXT("Lives"), 9), 9);
 }
 
-class GameplayStaticsWorldTest : public FEngineTestFixture
+class GameplayStaticsWorld : public FEngineTestFixture
 {
 };
 
-TEST_F(GameplayStaticsWorldTest, WorldLookupsFollowTheContextObjectsWorld)
+TEST_F(GameplayStaticsWorld, WorldLookupsFollowTheContextObjectsWorld)
 {
     MakeLevel(TEXT("Arena"), ATestGameMode::StaticClass());
     ASSERT_TRUE(OpenLevel(TEXT("Arena")));
@@ -64,7 +64,7 @@ TEST_F(GameplayStaticsWorldTest, WorldLookupsFollowTheContextObjectsWorld)
     EXPECT_EQ(Actors, TArray<AActor*>({Actor}));
 }
 
-TEST_F(GameplayStaticsWorldTest, ContextWithoutAWorldLogsAWarningAndFindsNothing)
+TEST_F(GameplayStaticsWorld, ContextWithoutAWorldLogsAWarningAndFindsNothing)
 {
     UObject* Outsider = NewObject<UTestReferenceHolder>();
     EXPECT_EQ(UGameplayStatics::GetGameMode(Outsider), nullptr);

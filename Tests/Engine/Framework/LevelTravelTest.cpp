@@ -7,7 +7,7 @@
 
 namespace
 {
-class LevelTravelTest : public FEngineTestFixture
+class LevelTravel : public FEngineTestFixture
 {
 protected:
     void SetUp() override
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(LevelTravelTest, TravelHappensAtTheStartOfTheNextFrameWithOptionsForTheNewGameMode)
+TEST_F(LevelTravel, TravelHappensAtTheStartOfTheNextFrameWithOptionsForTheNewGameMode)
 {
     UWorld* OldWorld = GetWorld();
     const TWeakObjectPtr<UWorld> WeakOldWorld = OldWorld;
@@ -45,7 +45,7 @@ TEST_F(LevelTravelTest, TravelHappensAtTheStartOfTheNextFrameWithOptionsForTheNe
     EXPECT_FALSE(GetEngine()->HasPendingTravel());
 }
 
-TEST_F(LevelTravelTest, TravelKeepsTheGameInstanceItsTimersAndLocalPlayer)
+TEST_F(LevelTravel, TravelKeepsTheGameInstanceItsTimersAndLocalPlayer)
 {
     UGameInstance* GameInstance = GetGameInstance();
     ULocalPlayer* LocalPlayer = GameInstance->GetFirstGamePlayer();
@@ -66,7 +66,7 @@ TEST_F(LevelTravelTest, TravelKeepsTheGameInstanceItsTimersAndLocalPlayer)
     EXPECT_EQ(GetPlayerController()->GetLocalPlayer(), LocalPlayer);
 }
 
-TEST_F(LevelTravelTest, LevelThatDoesNotExistOnlyWarnsAndTheGameStaysInItsWorld)
+TEST_F(LevelTravel, LevelThatDoesNotExistOnlyWarnsAndTheGameStaysInItsWorld)
 {
     UWorld* World = GetWorld();
     Log().Clear(); // only what the travel logs counts
@@ -80,7 +80,7 @@ TEST_F(LevelTravelTest, LevelThatDoesNotExistOnlyWarnsAndTheGameStaysInItsWorld)
     EXPECT_TRUE(World->HasBegunPlay());
 }
 
-TEST_F(LevelTravelTest, PostLoadMapIsBroadcastWithTheNewWorldAfterItBeganPlay)
+TEST_F(LevelTravel, PostLoadMapIsBroadcastWithTheNewWorldAfterItBeganPlay)
 {
     UWorld* Loaded = nullptr;
     bool bHadBegunPlay = false;
@@ -98,7 +98,7 @@ TEST_F(LevelTravelTest, PostLoadMapIsBroadcastWithTheNewWorldAfterItBeganPlay)
     EXPECT_TRUE(bHadBegunPlay);
 }
 
-TEST_F(LevelTravelTest, LevelIsReadFromItsContentFile)
+TEST_F(LevelTravel, LevelIsReadFromItsContentFile)
 {
     Env().WriteContentFile(TEXT("Maps/Reef.json"), TEXT(R"({
   "Class": "/Script/Engine.LevelAsset",

@@ -6,13 +6,13 @@
 
 namespace
 {
-class ObjectConfigTest : public ::testing::Test
+class ObjectConfig : public ::testing::Test
 {
 protected:
     FTestEnvironment Environment;
 };
 
-TEST_F(ObjectConfigTest, ConfigSectionOfTheClassIsReadIntoTheDefaultObject)
+TEST_F(ObjectConfig, ConfigSectionOfTheClassIsReadIntoTheDefaultObject)
 {
     Environment.WriteConfigFile(TEXT("FrameworkTest"), TEXT(R"([/Script/TidewakeTests.TestConfigObject]
 Count=12
@@ -44,7 +44,7 @@ Count=1
     EXPECT_EQ(Instance->Numbers, Defaults->Numbers);
 }
 
-TEST_F(ObjectConfigTest, ValueThatDoesNotFitWarnsNamingFileSectionAndKeyAndKeepsTheDefault)
+TEST_F(ObjectConfig, ValueThatDoesNotFitWarnsNamingFileSectionAndKeyAndKeepsTheDefault)
 {
     const FString Path =
         Environment.WriteConfigFile(TEXT("FrameworkTest"), TEXT(R"([/Script/TidewakeTests.TestConfigObject]
@@ -64,7 +64,7 @@ Speed=2
     EXPECT_TRUE(Environment.LogContains(TEXT("] Numbers: 'two'")));
 }
 
-TEST_F(ObjectConfigTest, ReloadingStartsFromTheConstructorsValues)
+TEST_F(ObjectConfig, ReloadingStartsFromTheConstructorsValues)
 {
     Environment.WriteConfigFile(TEXT("FrameworkTest"), TEXT("[/Script/TidewakeTests.TestConfigObject]\nCount=1\n"));
     ASSERT_EQ(GetDefault<UTestConfigObject>()->Count, 1);
@@ -78,7 +78,7 @@ TEST_F(ObjectConfigTest, ReloadingStartsFromTheConstructorsValues)
 
 namespace
 {
-TEST_F(ObjectConfigTest, NumbersThePropertyCannotHoldAreRefusedNotWrapped)
+TEST_F(ObjectConfig, NumbersThePropertyCannotHoldAreRefusedNotWrapped)
 {
     Environment.WriteConfigFile(TEXT("FrameworkTest"), TEXT(R"([/Script/TidewakeTests.TestConfigObject]
 Count=4294967296

@@ -4,7 +4,7 @@
 
 namespace
 {
-class SubsystemTest : public FEngineTestFixture
+class Subsystem : public FEngineTestFixture
 {
 protected:
     void SetUp() override
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(SubsystemTest, InitializeDependencyInitialisesTheDependencyFirstAndFindsTheDependentRecorded)
+TEST_F(Subsystem, InitializeDependencyInitialisesTheDependencyFirstAndFindsTheDependentRecorded)
 {
     UGameInstance* GameInstance = CreateGameInstance();
 
@@ -51,7 +51,7 @@ TEST_F(SubsystemTest, InitializeDependencyInitialisesTheDependencyFirstAndFindsT
     EXPECT_EQ(Dependency->GetGameInstance(), GameInstance);
 }
 
-TEST_F(SubsystemTest, RefusedAndAbstractSubsystemsAreNotCreated)
+TEST_F(Subsystem, RefusedAndAbstractSubsystemsAreNotCreated)
 {
     UGameInstance* GameInstance = CreateGameInstance();
     EXPECT_EQ(GameInstance->GetSubsystem<UTestRefusedSubsystem>(), nullptr);
@@ -59,7 +59,7 @@ TEST_F(SubsystemTest, RefusedAndAbstractSubsystemsAreNotCreated)
         << "the abstract base is not made, but a lookup by it finds its subclasses";
 }
 
-TEST_F(SubsystemTest, ShutdownDeinitializesInCreationOrder)
+TEST_F(Subsystem, ShutdownDeinitializesInCreationOrder)
 {
     UGameInstance* GameInstance = CreateGameInstance();
     FFrameworkJournal::Reset();
@@ -74,7 +74,7 @@ TEST_F(SubsystemTest, ShutdownDeinitializesInCreationOrder)
     EXPECT_EQ(GameInstance->GetSubsystem<UTestDependentSubsystem>(), nullptr);
 }
 
-TEST_F(SubsystemTest, SubsystemsLiveAsLongAsTheGameInstanceAcrossCollectionAndTravel)
+TEST_F(Subsystem, SubsystemsLiveAsLongAsTheGameInstanceAcrossCollectionAndTravel)
 {
     CreateGameInstance();
     MakeLevel(TEXT("First"));
@@ -92,7 +92,7 @@ TEST_F(SubsystemTest, SubsystemsLiveAsLongAsTheGameInstanceAcrossCollectionAndTr
     EXPECT_EQ(Dependent->GetWorld(), GetWorld()) << "a subsystem's world is the game instance's current world";
 }
 
-TEST_F(SubsystemTest, OnStartRunsOnceAfterTheSubsystemsAndTheFirstLevelsBeginPlay)
+TEST_F(Subsystem, OnStartRunsOnceAfterTheSubsystemsAndTheFirstLevelsBeginPlay)
 {
     CreateGameInstance(UTestGameInstance::StaticClass());
     ULevelAsset* Level = MakeLevel(TEXT("First"), ATestGameMode::StaticClass());

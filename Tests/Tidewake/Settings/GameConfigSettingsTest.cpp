@@ -8,13 +8,13 @@
 
 namespace
 {
-class GameConfigSettingsTest : public ::testing::Test
+class GameConfigSettings : public ::testing::Test
 {
 protected:
     FTestEnvironment Environment;
 };
 
-TEST_F(GameConfigSettingsTest, WithoutAConfigFileTheSettingsHaveTheirBuiltInDefaults)
+TEST_F(GameConfigSettings, WithoutAConfigFileTheSettingsHaveTheirBuiltInDefaults)
 {
     const UGameConfigSettings* Settings = GetDefault<UGameConfigSettings>();
     EXPECT_FLOAT_EQ(Settings->MinWaitingTime, 0.f);
@@ -24,7 +24,7 @@ TEST_F(GameConfigSettingsTest, WithoutAConfigFileTheSettingsHaveTheirBuiltInDefa
     EXPECT_FLOAT_EQ(Settings->GetRandomWaitingTime(), 0.f);
 }
 
-TEST_F(GameConfigSettingsTest, ValuesComeFromTheGameConfigSectionOfTheClass)
+TEST_F(GameConfigSettings, ValuesComeFromTheGameConfigSectionOfTheClass)
 {
     Environment.WriteConfigFile(TEXT("GameConfig"), TEXT(R"([/Script/Tidewake.GameConfigSettings]
 MinWaitingTime=3
@@ -37,7 +37,7 @@ BattaleWatingTime=2
     EXPECT_FLOAT_EQ(Settings->BattaleWatingTime, 2.f);
 }
 
-TEST_F(GameConfigSettingsTest, BundledConfigurationGivesTheGamesValues)
+TEST_F(GameConfigSettings, BundledConfigurationGivesTheGamesValues)
 {
     FString Bundled;
     ASSERT_TRUE(FFileHelper::LoadFileToString(Bundled, TIDEWAKE_SOURCE_DIR "/Config/DefaultGameConfig.ini"));
@@ -56,7 +56,7 @@ struct FWaitCase
     int32 Drawn;
 };
 
-TEST_F(GameConfigSettingsTest, RandomWaitingTimeAppliesTheUniformFormulaToTheEndsAsTheyStand)
+TEST_F(GameConfigSettings, RandomWaitingTimeAppliesTheUniformFormulaToTheEndsAsTheyStand)
 {
     const FWaitCase Cases[] = {
         {2.f, 5.f, 0},     {2.f, 5.f, 32767}, {2.f, 5.f, 16384},  {5.f, 2.f, 0},
@@ -79,7 +79,7 @@ TEST_F(GameConfigSettingsTest, RandomWaitingTimeAppliesTheUniformFormulaToTheEnd
     FTestEnvironment::ReloadConfig();
 }
 
-TEST_F(GameConfigSettingsTest, IsListedUnderTheGameConfigCategoryOfTheProjectSettings)
+TEST_F(GameConfigSettings, IsListedUnderTheGameConfigCategoryOfTheProjectSettings)
 {
     const UGameConfigSettings* Settings = GetDefault<UGameConfigSettings>();
     EXPECT_EQ(Settings->GetCategoryName(), FName(TEXT("GameConfig")));
@@ -87,7 +87,7 @@ TEST_F(GameConfigSettingsTest, IsListedUnderTheGameConfigCategoryOfTheProjectSet
     EXPECT_EQ(Settings->GetSectionName(), FName(TEXT("GameConfigSettings")));
 }
 
-TEST_F(GameConfigSettingsTest, ReflectionCarriesTheConfigFileFlagsAndCategories)
+TEST_F(GameConfigSettings, ReflectionCarriesTheConfigFileFlagsAndCategories)
 {
     const UClass* Class = UGameConfigSettings::StaticClass();
     EXPECT_EQ(Class->GetConfigName(), FName(TEXT("GameConfig")));

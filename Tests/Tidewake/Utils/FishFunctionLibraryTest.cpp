@@ -6,7 +6,7 @@
 
 namespace
 {
-class FishFunctionLibraryTest : public FEngineTestFixture
+class FishFunctionLibrary : public FEngineTestFixture
 {
 protected:
     void SetUp() override
@@ -24,7 +24,7 @@ struct FOptionsCase
     const TCHAR* ExpectedOptions;
 };
 
-TEST_F(FishFunctionLibraryTest, OptionsArePairsInMapOrderCopiedVerbatim)
+TEST_F(FishFunctionLibrary, OptionsArePairsInMapOrderCopiedVerbatim)
 {
     const FOptionsCase Cases[] = {
         {{}, TEXT("")},
@@ -47,7 +47,7 @@ TEST_F(FishFunctionLibraryTest, OptionsArePairsInMapOrderCopiedVerbatim)
     }
 }
 
-TEST_F(FishFunctionLibraryTest, BattleLevelOpensWithTheEnemyAndMapOptions)
+TEST_F(FishFunctionLibrary, BattleLevelOpensWithTheEnemyAndMapOptions)
 {
     // Absolute travel: the options of the level being left are not carried over.
     ASSERT_TRUE(OpenLevel(TEXT("MapSystemTest"), TEXT("?fromMap=Old?stale=1")));
@@ -66,7 +66,7 @@ TEST_F(FishFunctionLibraryTest, BattleLevelOpensWithTheEnemyAndMapOptions)
     EXPECT_EQ(UGameplayStatics::ParseOption(Received, TEXT("fromMap")), TEXT("MapSystemTest"));
 }
 
-TEST_F(FishFunctionLibraryTest, BlueprintNodesShowTheContextPinOnlyWhereNoWorldContextIsDeclared)
+TEST_F(FishFunctionLibrary, BlueprintNodesShowTheContextPinOnlyWhereNoWorldContextIsDeclared)
 {
     const UClass* Library = UFishFunctionLibrary::StaticClass();
     const UFunction* OpenLevel = Library->FindFunctionByName(FName(TEXT("OpenLevelWithOptions")));
@@ -85,7 +85,7 @@ TEST_F(FishFunctionLibraryTest, BlueprintNodesShowTheContextPinOnlyWhereNoWorldC
     EXPECT_FALSE(GetActor->HasMetaData(FName(TEXT("WorldContext"))));
 }
 
-TEST_F(FishFunctionLibraryTest, GetActorOfClassWithoutAClassReturnsNullEvenWithAWorld)
+TEST_F(FishFunctionLibrary, GetActorOfClassWithoutAClassReturnsNullEvenWithAWorld)
 {
     SpawnActor<ATestRecordingActor>();
     Log().Clear(); // only what the lookups log counts
@@ -94,7 +94,7 @@ TEST_F(FishFunctionLibraryTest, GetActorOfClassWithoutAClassReturnsNullEvenWithA
     EXPECT_EQ(Log().Count(ELogVerbosity::Warning), 0) << "no world is looked for";
 }
 
-TEST_F(FishFunctionLibraryTest, GetActorOfClassFindsTheFirstIncludingSubclassesAndSkipsDestroyedActors)
+TEST_F(FishFunctionLibrary, GetActorOfClassFindsTheFirstIncludingSubclassesAndSkipsDestroyedActors)
 {
     ATestRecordingActor* Destroyed = SpawnActor<ATestRecordingActor>();
     ATestPausedTickActor* Subclass = SpawnActor<ATestPausedTickActor>();
@@ -105,7 +105,7 @@ TEST_F(FishFunctionLibraryTest, GetActorOfClassFindsTheFirstIncludingSubclassesA
     EXPECT_EQ(UFishFunctionLibrary::GetActorOfClass(GetPlayerController(), ATestGameMode::StaticClass()), nullptr);
 }
 
-TEST_F(FishFunctionLibraryTest, GetActorOfClassWithoutAWorldLogsAndReturnsNull)
+TEST_F(FishFunctionLibrary, GetActorOfClassWithoutAWorldLogsAndReturnsNull)
 {
     UObject* Outsider = NewObject<UTestReferenceHolder>();
     EXPECT_EQ(UFishFunctionLibrary::GetActorOfClass(Outsider, AActor::StaticClass()), nullptr);

@@ -1,4 +1,4 @@
-// Turns parsed headers into the text of their .generated.h files and of the module's .gen.cpp.
+// Turns a parsed header into the text of its X.generated.h and X.gen.cpp.
 #pragma once
 
 #include "HeaderParser.h"
@@ -20,5 +20,5 @@ std::string MakeFileId(std::string_view RelativePath);
 
 std::string WriteGeneratedHeader(const FHeaderUnit& Header);
 
-/** Headers in the order their registrations appear. */
-std::string WriteGeneratedSource(std::string_view Package, const std::vector<FHeaderUnit>& Headers);
+/** The header's X.gen.cpp: its registrations, or only a comment when it declares no reflected type. */
+std::string WriteGeneratedSource(std::string_view Package, const FHeaderUnit& Header);

@@ -11,6 +11,19 @@ bool IsMarker(const FToken& Token)
                                 "GENERATED_BODY", "GENERATED_UCLASS_BODY", "GENERATED_USTRUCT_BODY"});
 }
 
+/** Markers of the engine's header tool that this one generates nothing for: a header using one fails to build. */
+bool IsUnsupportedMarker(const FToken& Token)
+{
+    return Token.IsIdentifier() &&
+           IsOneOf(Token.Text, {"UINTERFACE", "UDELEGATE", "GENERATED_UINTERFACE_BODY", "GENERATED_IINTERFACE_BODY"});
+}
+
+/** Markers that belong inside another one: UMETA on an enumerator, UPARAM on a function parameter. */
+bool IsNestedMarker(const FToken& Token)
+{
+    return Token.IsIdentifier() && IsOneOf(Token.Text, {"UMETA", "UPARAM"});
+}
+
 bool IsGeneratedBody(const FToken& Token)
 {
     return Token.IsIdentifier() &&
@@ -56,12 +69,13 @@ public:
             {
                 return Fail(Token.Line, std::string(Token.Text) + " outside the body of a UCLASS or USTRUCT");
             }
-            else if (Token.Is("UDELEGATE") || Token.Is("UINTERFACE"))
+            else if (IsUnsupportedMarker(Token))
             {
-                if (!SkipMarker())
-                {
-                    return false;
-                }
+                return Fail(Token.Line, std::string(Token.Text) + " is not supported");
+            }
+            else if (IsNestedMarker(Token))
+            {
+                return Fail(Token.Line, std::string(Token.Text) + " outside the marker it belongs to");
             }
             else
             {
@@ -114,12 +128,6 @@ private:
         ReadSpecifierList(Tokens, Pos + 2, Close, bAllMeta ? OutMeta : OutSpecifiers, OutMeta);
         Pos = Close + 1;
         return true;
-    }
-
-    bool SkipMarker()
-    {
-        FSpecifierList Ignored;
-        return ReadMarker(Ignored, Ignored, true);
     }
 
     bool ReadEnum()
@@ -374,17 +382,18 @@ private:
                     return false;
                 }
             }
-            else if (IsOneOf(Token.Text, {"UCLASS", "USTRUCT", "UENUM", "UINTERFACE"}))
+            else if (IsUnsupportedMarker(Token))
+            {
+                return Fail(Token.Line, std::string(Token.Text) + " is not supported");
+            }
+            else if (IsOneOf(Token.Text, {"UCLASS", "USTRUCT", "UENUM"}))
             {
                 return Fail(Token.Line,
                             std::string(Token.Text) + " inside the body of " + Type.Name + " is not supported");
             }
-            else if (Token.Is("UDELEGATE"))
+            else if (IsNestedMarker(Token))
             {
-                if (!SkipMarker())
-                {
-                    return false;
-                }
+                return Fail(Token.Line, std::string(Token.Text) + " outside the marker it belongs to");
             }
             else
             {

@@ -1,5 +1,6 @@
-// The header tool: reads a module's headers and writes their reflection data (one X.generated.h per header and
-// one <Module>.gen.cpp). Either every file is produced or, after an error, none is touched.
+// The header tool: reads a module's headers and writes their reflection data, X.generated.h and X.gen.cpp side by
+// side for each header X.h. Either every file is produced or, after an error, none is touched. A file whose text
+// is unchanged is left alone, so only what includes a changed header rebuilds.
 #include "CodeWriter.h"
 #include "HeaderLexer.h"
 #include "HeaderParser.h"
@@ -23,12 +24,11 @@ struct FCommandLine
     std::string Package;
     fs::path Root;
     fs::path OutputDir;
-    fs::path GenCpp;
     fs::path HeaderList;
 };
 
 constexpr const char* Usage = "usage: tidewake-header-tool --package /Script/<Module> --root <header root> "
-                              "--output <dir> --gen-cpp <Module.gen.cpp> --headers <list file>\n";
+                              "--output <dir> --headers <list file>\n";
 
 bool ParseCommandLine(int Argc, char** Argv, FCommandLine& Out)
 {
@@ -36,15 +36,15 @@ bool ParseCommandLine(int Argc, char** Argv, FCommandLine& Out)
     for (int Index = 1; Index < Argc; ++Index)
     {
         const std::string Option = Argv[Index];
-        if (Index + 1 >= Argc || (Option != "--package" && Option != "--root" && Option != "--output" &&
-                                  Option != "--gen-cpp" && Option != "--headers"))
+        if (Index + 1 >= Argc ||
+            (Option != "--package" && Option != "--root" && Option != "--output" && Option != "--headers"))
         {
             std::fprintf(stderr, "tidewake-header-tool: error: unexpected argument '%s'\n%s", Option.c_str(), Usage);
             return false;
         }
         Values[Option] = Argv[++Index];
     }
-    for (const char* Required : {"--package", "--root", "--output", "--gen-cpp", "--headers"})
+    for (const char* Required : {"--package", "--root", "--output", "--headers"})
     {
         if (Values[Required].empty())
         {
@@ -55,7 +55,6 @@ bool ParseCommandLine(int Argc, char** Argv, FCommandLine& Out)
     Out.Package = Values["--package"];
     Out.Root = fs::path(Values["--root"]).lexically_normal();
     Out.OutputDir = Values["--output"];
-    Out.GenCpp = Values["--gen-cpp"];
     Out.HeaderList = Values["--headers"];
     return true;
 }
@@ -169,7 +168,7 @@ int main(int Argc, char** Argv)
             bFailed = true;
             continue;
         }
-        // Every .generated.h lands in one folder, so base names must differ.
+        // Every generated file lands in one folder, so base names must differ.
         const std::string GeneratedName = fs::path(HeaderPath).stem().string() + ".generated.h";
         if (const auto [It, bInserted] = PathByGeneratedName.emplace(GeneratedName, HeaderPath); !bInserted)
         {
@@ -200,9 +199,12 @@ int main(int Argc, char** Argv)
     bool bWritten = true;
     for (const FHeaderUnit& Unit : Units)
     {
-        const fs::path Output = CommandLine.OutputDir / (fs::path(Unit.FileName).stem().string() + ".generated.h");
-        bWritten = WriteIfChanged(Output, WriteGeneratedHeader(Unit)) && bWritten;
+        const std::string Stem = fs::path(Unit.FileName).stem().string();
+        bWritten =
+            WriteIfChanged(CommandLine.OutputDir / (Stem + ".generated.h"), WriteGeneratedHeader(Unit)) && bWritten;
+        bWritten = WriteIfChanged(CommandLine.OutputDir / (Stem + ".gen.cpp"),
+                                  WriteGeneratedSource(CommandLine.Package, Unit)) &&
+                   bWritten;
     }
-    bWritten = WriteIfChanged(CommandLine.GenCpp, WriteGeneratedSource(CommandLine.Package, Units)) && bWritten;
     return bWritten ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 #include "Logging/LogCapture.h"
 #include "Tidewake/Gameplay/Subsystem/QuestManagerTestFixture.h"
 
+#include <ostream>
+#include <string>
+
 using FHeard = UQuestEventListener::FHeard;
 
 namespace
@@ -40,6 +43,19 @@ struct FProgressCase
     bool bExpectedCompleted;
 };
 
+void PrintTo(const FProgressCase& Case, std::ostream* Out)
+{
+    *Out << "required " << Case.RequiredAmount << ", written " << Case.NewProgress;
+}
+
+/** "Required3Written7", "RequiredMinus2Written5": which case failed, the same in every build. */
+std::string ProgressCaseName(const ::testing::TestParamInfo<FProgressCase>& Info)
+{
+    const auto Number = [](int32 Value)
+    { return Value < 0 ? "Minus" + std::to_string(-Value) : std::to_string(Value); };
+    return "Required" + Number(Info.param.RequiredAmount) + "Written" + Number(Info.param.NewProgress);
+}
+
 class QuestObjectiveProgress : public FQuestManagerTest, public ::testing::WithParamInterface<FProgressCase>
 {
 };
@@ -60,7 +76,8 @@ TEST_P(QuestObjectiveProgress, WriteClampsToZeroAndTheRequiredAmount)
 INSTANTIATE_TEST_SUITE_P(QuestManager, QuestObjectiveProgress,
                          ::testing::Values(FProgressCase{3, 2, 2, false}, FProgressCase{3, 3, 3, true},
                                            FProgressCase{3, 7, 3, true}, FProgressCase{3, -4, 0, false},
-                                           FProgressCase{0, 1, 0, true}, FProgressCase{-2, 5, 0, true}));
+                                           FProgressCase{0, 1, 0, true}, FProgressCase{-2, 5, 0, true}),
+                         ProgressCaseName);
 
 TEST_F(QuestManager, WriteOutsideTheQuestOrItsObjectivesHasNoEffect)
 {

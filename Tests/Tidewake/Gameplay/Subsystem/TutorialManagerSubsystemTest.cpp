@@ -3,6 +3,8 @@
 // past.
 #include "Tidewake/Gameplay/TutorialTestFixture.h"
 
+#include <ostream>
+
 namespace
 {
 class TutorialManager : public FTutorialTest
@@ -192,6 +194,11 @@ struct FBadWindowCase
     const TCHAR* ErrorText;
 };
 
+void PrintTo(const FBadWindowCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
 class TutorialManagerBadWindow : public TutorialManager, public ::testing::WithParamInterface<FBadWindowCase>
 {
 };
@@ -214,7 +221,7 @@ TEST_P(TutorialManagerBadWindow, IsReportedAndTheStepWaitsForAnotherEnding)
     EXPECT_EQ(Listener->Completed, (TArray<int32>{0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TutorialManagerBadWindow,
+INSTANTIATE_TEST_SUITE_P(TutorialManager, TutorialManagerBadWindow,
                          ::testing::Values(FBadWindowCase{"MissingClass", TEXT("/Game/UI/Dialogue/NoWindow.NoWindow_C"),
                                                           TEXT("LogTemp: Error: dialogue path is error")},
                                            FBadWindowCase{"NotADialogueWindow",

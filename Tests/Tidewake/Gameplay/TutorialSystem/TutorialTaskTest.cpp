@@ -2,6 +2,7 @@
 // container, on the save object it started with; the pause task holds the pause for its step's whole run.
 #include "Tidewake/Gameplay/TutorialTestFixture.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ struct FShipCountCase
     int32 CompletingUpdate;
 };
 
+void PrintTo(const FShipCountCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
 class TutorialTaskShipCount : public TutorialTask, public ::testing::WithParamInterface<FShipCountCase>
 {
 };
@@ -68,7 +74,7 @@ TEST_P(TutorialTaskShipCount, CompletesAtTheFirstUpdateLeavingExactlyTheRequired
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TutorialTaskShipCount,
+INSTANTIATE_TEST_SUITE_P(TutorialTask, TutorialTaskShipCount,
                          ::testing::Values(FShipCountCase{"LargerCountDoesNotDo", 3, 0, {2, 4, 3}, 2},
                                            FShipCountCase{"ZeroIsMetByAnEmptyHold", 0, 0, {0}, 0},
                                            FShipCountCase{"ACountHeldAtTheStartWaitsForALaterUpdate", 3, 3, {2, 3}, 1},

@@ -99,11 +99,11 @@ public:
         // "[json.exception.parse_error.101] parse error at line 1, column 12: syntax error ..." without its code.
         const std::string What = Error.what();
         const size_t At = What.find(" at line ");
-        this->Error = FString(("not valid JSON" + (At == std::string::npos ? std::string() : What.substr(At))).c_str());
+        ParseError = FString(("not valid JSON" + (At == std::string::npos ? std::string() : What.substr(At))).c_str());
         return Builder.parse_error(Position, LastToken, Error);
     }
 
-    FString Error;
+    FString ParseError;
 
 private:
     bool Value()
@@ -116,7 +116,8 @@ private:
         Path.OnValue();
         if (Path.Depth() >= size_t(FJsonInput::MaxDepth))
         {
-            Error = FString::Printf(TEXT("%s: nested deeper than %d levels"), *Path.ToString(12), FJsonInput::MaxDepth);
+            ParseError =
+                FString::Printf(TEXT("%s: nested deeper than %d levels"), *Path.ToString(12), FJsonInput::MaxDepth);
             return false;
         }
         Path.Open(bArray);
@@ -170,7 +171,7 @@ bool FJsonInput::Parse(std::string_view Text, FContentJson& OutJson, FString& Ou
     FDepthLimitedBuilder Builder(Parsed);
     if (!FContentJson::sax_parse(Text.data(), Text.data() + Text.size(), &Builder))
     {
-        OutError = Builder.Error.IsEmpty() ? FString(TEXT("not valid JSON")) : Builder.Error;
+        OutError = Builder.ParseError.IsEmpty() ? FString(TEXT("not valid JSON")) : Builder.ParseError;
         return false;
     }
     OutJson = MoveTemp(Parsed);

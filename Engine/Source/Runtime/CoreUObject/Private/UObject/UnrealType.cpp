@@ -16,16 +16,14 @@ const FString& EmptyString()
     return Empty;
 }
 
-template <typename T>
-T ReadAs(const void* Value)
+template <typename T> T ReadAs(const void* Value)
 {
     T Result;
     std::memcpy(&Result, Value, sizeof(T));
     return Result;
 }
 
-template <typename T>
-void WriteAs(void* Value, T NewValue)
+template <typename T> void WriteAs(void* Value, T NewValue)
 {
     std::memcpy(Value, &NewValue, sizeof(T));
 }
@@ -175,7 +173,7 @@ void FProperty::SetMetaData(const FName& Key, const FString& Value)
     MetaData.Add(Key, Value);
 }
 
-bool FProperty::IsInteger() const
+bool FProperty::IsSignedInteger() const
 {
     switch (Kind)
     {
@@ -183,13 +181,23 @@ bool FProperty::IsInteger() const
     case EPropertyKind::Int16:
     case EPropertyKind::Int32:
     case EPropertyKind::Int64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FProperty::IsInteger() const
+{
+    switch (Kind)
+    {
     case EPropertyKind::Byte:
     case EPropertyKind::UInt16:
     case EPropertyKind::UInt32:
     case EPropertyKind::UInt64:
         return true;
     default:
-        return false;
+        return IsSignedInteger();
     }
 }
 
@@ -268,6 +276,16 @@ bool FProperty::ImportText(const FString& InText, void* Value) const
 bool FProperty::ImportText(const FString& InText, void* Value, FString& OutError) const
 {
     const FString Text = InText.TrimStartAndEnd();
+    if (IsInteger())
+    {
+        int64 Parsed = 0;
+        if (!NumericText::ParseInteger(Text, GetIntegerRange(), Parsed, OutError))
+        {
+            return false;
+        }
+        SetIntValue(Value, Parsed);
+        return true;
+    }
     switch (Kind)
     {
     case EPropertyKind::Bool:
@@ -284,23 +302,6 @@ bool FProperty::ImportText(const FString& InText, void* Value, FString& OutError
             return true;
         }
         return false;
-    case EPropertyKind::Int8:
-    case EPropertyKind::Int16:
-    case EPropertyKind::Int32:
-    case EPropertyKind::Int64:
-    case EPropertyKind::Byte:
-    case EPropertyKind::UInt16:
-    case EPropertyKind::UInt32:
-    case EPropertyKind::UInt64:
-    {
-        int64 Parsed = 0;
-        if (!NumericText::ParseInteger(Text, GetIntegerRange(), Parsed, OutError))
-        {
-            return false;
-        }
-        SetIntValue(Value, Parsed);
-        return true;
-    }
     case EPropertyKind::Float:
     case EPropertyKind::Double:
     {
@@ -355,13 +356,13 @@ bool FProperty::ImportText(const FString& InText, void* Value, FString& OutError
     }
     case EPropertyKind::Struct:
     {
-        FString Inner;
+        FString Members;
         UScriptStruct* Struct = GetStruct();
-        if (!Struct || !StripParentheses(Text, Inner))
+        if (!Struct || !StripParentheses(Text, Members))
         {
             return false;
         }
-        for (const FString& Item : SplitTopLevel(Inner))
+        for (const FString& Item : SplitTopLevel(Members))
         {
             FString Key;
             FString ItemValue;
@@ -379,15 +380,15 @@ bool FProperty::ImportText(const FString& InText, void* Value, FString& OutError
     }
     case EPropertyKind::Array:
     {
-        FString Inner;
-        if (!StripParentheses(Text, Inner))
+        FString Elements;
+        if (!StripParentheses(Text, Elements))
         {
             return false;
         }
         Ops.Empty(Value);
-        for (const FString& Item : SplitTopLevel(Inner))
+        for (const FString& Item : SplitTopLevel(Elements))
         {
-            if (!this->Inner->ImportText(Item, Ops.AddDefaulted(Value), OutError))
+            if (!Inner->ImportText(Item, Ops.AddDefaulted(Value), OutError))
             {
                 return false;
             }

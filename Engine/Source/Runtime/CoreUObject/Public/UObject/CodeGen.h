@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace UE::CodeGen
@@ -35,42 +36,65 @@ COREUOBJECT_API void RemoveEventRaisedHook(FEventRaisedHook Hook);
 /** Forces registration of a type at start-up so it can be found by path before anything names it. */
 struct FRegisterCompiledIn
 {
-    template <typename F>
-    explicit FRegisterCompiledIn(F* Register)
-    {
-        Register();
-    }
+    template <typename F> explicit FRegisterCompiledIn(F* Register) { Register(); }
 };
 
-template <typename Container, auto Member>
-void* StructMemberAccessor(void* Instance)
+template <typename Container, auto Member> void* StructMemberAccessor(void* Instance)
 {
     return &(static_cast<Container*>(Instance)->*Member);
 }
 
 /** Class members are reached through the object's UObject base, which multiple inheritance may offset. */
-template <typename Container, auto Member>
-void* ClassMemberAccessor(void* Object)
+template <typename Container, auto Member> void* ClassMemberAccessor(void* Object)
 {
     return &(static_cast<Container*>(static_cast<UObject*>(Object))->*Member);
 }
 
-template <typename>
-struct TMemberPointer;
-template <typename C, typename V>
-struct TMemberPointer<V C::*>
+template <typename> struct TMemberPointer;
+template <typename C, typename V> struct TMemberPointer<V C::*>
 {
     using Value = V;
 };
 
-template <typename T>
-class TStructBuilder
+/** What the structure and class builders share: metadata, and properties deduced from member pointers. */
+template <typename TBuilder, typename T> class TFieldBuilder
 {
 public:
-    TStructBuilder(const TCHAR* Package, const TCHAR* Name) : Struct(new UScriptStruct(Package, Name, Ops())) {}
+    TBuilder& Meta(FKeyValueList List)
+    {
+        ApplyFieldMeta(*Owner, List);
+        return static_cast<TBuilder&>(*this);
+    }
+    template <auto Member>
+    TBuilder& Property(const TCHAR* Name, FKeyValueList PropertySpecifiers, FKeyValueList PropertyMeta)
+    {
+        auto NewProperty = MakeProperty<typename TMemberPointer<decltype(Member)>::Value>(FName(Name));
+        if constexpr (std::is_base_of_v<UObject, T>)
+        {
+            NewProperty->Accessor = &ClassMemberAccessor<T, Member>;
+        }
+        else
+        {
+            NewProperty->Accessor = &StructMemberAccessor<T, Member>;
+        }
+        ApplyPropertySpecifiers(*Owner->GetName(), *NewProperty, PropertySpecifiers, PropertyMeta);
+        Owner->AddProperty(std::move(NewProperty));
+        return static_cast<TBuilder&>(*this);
+    }
 
-    template <typename Base>
-    TStructBuilder& Super()
+protected:
+    explicit TFieldBuilder(UStruct* InOwner) : Owner(InOwner) {}
+
+private:
+    UStruct* Owner;
+};
+
+template <typename T> class TStructBuilder : public TFieldBuilder<TStructBuilder<T>, T>
+{
+public:
+    TStructBuilder(const TCHAR* Package, const TCHAR* Name) : TStructBuilder(new UScriptStruct(Package, Name, Ops())) {}
+
+    template <typename Base> TStructBuilder& Super()
     {
         if constexpr (CHasStaticStruct<Base> || CHasBaseStructure<Base>)
         {
@@ -83,20 +107,6 @@ public:
         ApplyStructSpecifiers(*Struct, List, {});
         return *this;
     }
-    TStructBuilder& Meta(FKeyValueList List)
-    {
-        ApplyFieldMeta(*Struct, List);
-        return *this;
-    }
-    template <auto Member>
-    TStructBuilder& Property(const TCHAR* Name, FKeyValueList PropertySpecifiers, FKeyValueList PropertyMeta)
-    {
-        auto NewProperty = MakeProperty<typename TMemberPointer<decltype(Member)>::Value>(FName(Name));
-        NewProperty->Accessor = &StructMemberAccessor<T, Member>;
-        ApplyPropertySpecifiers(*Struct->GetName(), *NewProperty, PropertySpecifiers, PropertyMeta);
-        Struct->AddProperty(std::move(NewProperty));
-        return *this;
-    }
     UScriptStruct* Build()
     {
         RegisterStruct(Struct);
@@ -104,6 +114,10 @@ public:
     }
 
 private:
+    explicit TStructBuilder(UScriptStruct* InStruct) : TFieldBuilder<TStructBuilder<T>, T>(InStruct), Struct(InStruct)
+    {
+    }
+
     static const FPropertyValueOps& Ops()
     {
         static const FPropertyValueOps Table = []
@@ -117,43 +131,14 @@ private:
     UScriptStruct* Struct;
 };
 
-template <typename T>
-class TClassBuilder
+template <typename T> class TClassBuilder : public TFieldBuilder<TClassBuilder<T>, T>
 {
 public:
-    TClassBuilder(const TCHAR* Package, const TCHAR* Name) : Class(new UClass(Package, Name))
-    {
-        using SuperType = typename T::Super;
-        if constexpr (!std::is_same_v<SuperType, T>)
-        {
-            Class->SetSuperStruct(SuperType::StaticClass());
-        }
-        Class->InstanceSize = int32(sizeof(T));
-        Class->InstanceAlignment = int32(alignof(T));
-        Class->ClassAddReferencedObjects = &T::AddReferencedObjects;
-        if constexpr (!std::is_abstract_v<T>)
-        {
-            Class->ClassConstructor = &Construct;
-        }
-    }
+    TClassBuilder(const TCHAR* Package, const TCHAR* Name) : TClassBuilder(new UClass(Package, Name)) {}
 
     TClassBuilder& Specifiers(FKeyValueList List)
     {
         ApplyClassSpecifiers(*Class, List, {});
-        return *this;
-    }
-    TClassBuilder& Meta(FKeyValueList List)
-    {
-        ApplyFieldMeta(*Class, List);
-        return *this;
-    }
-    template <auto Member>
-    TClassBuilder& Property(const TCHAR* Name, FKeyValueList PropertySpecifiers, FKeyValueList PropertyMeta)
-    {
-        auto NewProperty = MakeProperty<typename TMemberPointer<decltype(Member)>::Value>(FName(Name));
-        NewProperty->Accessor = &ClassMemberAccessor<T, Member>;
-        ApplyPropertySpecifiers(*Class->GetName(), *NewProperty, PropertySpecifiers, PropertyMeta);
-        Class->AddProperty(std::move(NewProperty));
         return *this;
     }
     TClassBuilder& Function(const TCHAR* Name, FKeyValueList FunctionSpecifiers, FKeyValueList FunctionMeta)
@@ -170,16 +155,33 @@ public:
     }
 
 private:
+    explicit TClassBuilder(UClass* InClass) : TFieldBuilder<TClassBuilder<T>, T>(InClass), Class(InClass)
+    {
+        using SuperType = typename T::Super;
+        if constexpr (!std::is_same_v<SuperType, T>)
+        {
+            Class->SetSuperStruct(SuperType::StaticClass());
+        }
+        Class->InstanceSize = int32(sizeof(T));
+        Class->InstanceAlignment = int32(alignof(T));
+        Class->ClassAddReferencedObjects = &T::AddReferencedObjects;
+        if constexpr (!std::is_abstract_v<T>)
+        {
+            Class->ClassConstructor = &Construct;
+        }
+    }
+
     static UObject* Construct(void* Memory) { return new (Memory) T(); }
 
     UClass* Class;
 };
 
-template <typename T>
-class TEnumBuilder
+template <typename T> class TEnumBuilder
 {
 public:
-    TEnumBuilder(const TCHAR* Package, const TCHAR* Name, UEnum::ECppForm Form) : Enum(new UEnum(Package, Name, Form)) {}
+    TEnumBuilder(const TCHAR* Package, const TCHAR* Name, UEnum::ECppForm Form) : Enum(new UEnum(Package, Name, Form))
+    {
+    }
 
     TEnumBuilder& Specifiers(FKeyValueList) { return *this; }
     TEnumBuilder& Meta(FKeyValueList List)

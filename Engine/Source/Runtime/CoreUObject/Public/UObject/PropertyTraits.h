@@ -36,10 +36,20 @@ UScriptStruct* GetStaticStruct()
     }
 }
 
+/** What reflection needs of a class that a header may only declare: each reflected class's generated source
+ *  defines these for it, so a property may point to a class its header does not include. */
+template <typename T>
+struct TObjectCasts
+{
+    static UClass* StaticClass();
+    static UObject* ToObject(T* Object);
+    static T* FromObject(UObject* Object);
+};
+
 template <typename T>
 UClass* GetStaticClass()
 {
-    return T::StaticClass();
+    return TObjectCasts<std::remove_const_t<T>>::StaticClass();
 }
 
 template <typename T>
@@ -150,8 +160,10 @@ struct TObjectTraits
         {
             FPropertyValueOps Result;
             AddValueOps<PtrType>(Result);
-            Result.GetObject = [](const void* Value) -> UObject* { return ToRawPtr(*static_cast<const PtrType*>(Value)); };
-            Result.SetObject = [](void* Value, UObject* Object) { *static_cast<PtrType*>(Value) = static_cast<T*>(Object); };
+            using FCasts = TObjectCasts<std::remove_const_t<T>>;
+            Result.GetObject = [](const void* Value) -> UObject*
+            { return FCasts::ToObject(const_cast<std::remove_const_t<T>*>(ToRawPtr(*static_cast<const PtrType*>(Value)))); };
+            Result.SetObject = [](void* Value, UObject* Object) { *static_cast<PtrType*>(Value) = FCasts::FromObject(Object); };
             return Result;
         }();
         return Table;
@@ -178,8 +190,8 @@ struct TPropertyTraits<TWeakObjectPtr<T>>
         {
             FPropertyValueOps Result;
             AddValueOps<TWeakObjectPtr<T>>(Result);
-            Result.GetObject = [](const void* Value) -> UObject* { return static_cast<const TWeakObjectPtr<T>*>(Value)->Get(); };
-            Result.SetObject = [](void* Value, UObject* Object) { *static_cast<TWeakObjectPtr<T>*>(Value) = static_cast<T*>(Object); };
+            Result.GetObject = [](const void* Value) -> UObject* { return static_cast<const TWeakObjectPtr<T>*>(Value)->GetWeak().Get(); };
+            Result.SetObject = [](void* Value, UObject* Object) { static_cast<TWeakObjectPtr<T>*>(Value)->GetWeak() = Object; };
             return Result;
         }();
         return Table;

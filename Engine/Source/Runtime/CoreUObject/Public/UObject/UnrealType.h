@@ -120,7 +120,9 @@ public:
     /** Map: the value. */
     const FProperty* GetValueProperty() const { return ValueInner.get(); }
 
+    /** The integer kinds (not bools or enumerations); the signed ones are read as int64, the others as uint64. */
     bool IsInteger() const;
+    bool IsSignedInteger() const;
     bool IsFloatingPoint() const { return Kind == EPropertyKind::Float || Kind == EPropertyKind::Double; }
     bool IsEnum() const { return Kind == EPropertyKind::Enum || Kind == EPropertyKind::ByteEnum; }
     bool IsContainer() const { return Kind == EPropertyKind::Array || Kind == EPropertyKind::Set || Kind == EPropertyKind::Map; }

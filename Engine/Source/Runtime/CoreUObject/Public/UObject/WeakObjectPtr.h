@@ -65,6 +65,8 @@ public:
     bool operator==(const TWeakObjectPtr& Other) const { return Weak == Other.Weak; }
     bool operator==(const T* Other) const { return Get() == Other; }
     const FWeakObjectPtr& GetWeak() const { return Weak; }
+    /** Untyped access for reflection, which may have seen T only declared. */
+    FWeakObjectPtr& GetWeak() { return Weak; }
     friend uint32 GetTypeHash(const TWeakObjectPtr& Ptr) { return GetTypeHash(Ptr.Weak); }
 
 private:

@@ -6,6 +6,7 @@
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyChangedEvent.h"
+#include "UObject/ScopedPropertyValue.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <cstring>
@@ -16,32 +17,6 @@ DEFINE_LOG_CATEGORY(LogAssetEditing);
 
 namespace
 {
-/** A zero-filled, constructed value of a property's type, destroyed on scope exit. */
-class FScopedValue
-{
-public:
-    explicit FScopedValue(const FProperty* InProperty)
-        : Property(InProperty), Alignment(std::align_val_t(size_t(FMath::Max(InProperty->GetOps().Alignment, 1))))
-    {
-        Memory = ::operator new(size_t(Property->GetSize()), Alignment);
-        std::memset(Memory, 0, size_t(Property->GetSize()));
-        Property->InitializeValue(Memory);
-    }
-    ~FScopedValue()
-    {
-        Property->DestroyValue(Memory);
-        ::operator delete(Memory, Alignment);
-    }
-    FScopedValue(const FScopedValue&) = delete;
-    FScopedValue& operator=(const FScopedValue&) = delete;
-    void* Get() const { return Memory; }
-
-private:
-    const FProperty* Property;
-    std::align_val_t Alignment;
-    void* Memory = nullptr;
-};
-
 bool IsValidAssetName(const FString& Name)
 {
     if (Name.IsEmpty())
@@ -271,7 +246,7 @@ bool FAssetEditing::SetPropertyValue(UObject* Asset, const FString& PropertyPath
                *Error);
         return false;
     }
-    FScopedValue Edited(Resolved.ValueProperty);
+    FScopedPropertyValue Edited(Resolved.ValueProperty);
     Resolved.ValueProperty->CopyCompleteValue(Edited.Get(), Resolved.Value);
     if (!ImportValueText(Resolved.ValueProperty, ValueText, Edited.Get(), Error))
     {

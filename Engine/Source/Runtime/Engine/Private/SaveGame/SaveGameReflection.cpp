@@ -45,25 +45,23 @@ void CaptureStructFields(const UScriptStruct& Struct, const void* Value, FSaveGa
 
 bool CaptureValue(const FProperty& Property, const void* Value, FSaveGameValue& Out, const FString& Path)
 {
+    if (Property.IsSignedInteger())
+    {
+        Out.Kind = ESaveGameValueKind::Int;
+        Out.Int = Property.GetIntValue(Value);
+        return true;
+    }
+    if (Property.IsInteger())
+    {
+        Out.Kind = ESaveGameValueKind::UInt;
+        Out.UInt = uint64(Property.GetIntValue(Value));
+        return true;
+    }
     switch (Property.GetKind())
     {
     case EPropertyKind::Bool:
         Out.Kind = ESaveGameValueKind::Bool;
         Out.bBool = Property.GetIntValue(Value) != 0;
-        return true;
-    case EPropertyKind::Int8:
-    case EPropertyKind::Int16:
-    case EPropertyKind::Int32:
-    case EPropertyKind::Int64:
-        Out.Kind = ESaveGameValueKind::Int;
-        Out.Int = Property.GetIntValue(Value);
-        return true;
-    case EPropertyKind::Byte:
-    case EPropertyKind::UInt16:
-    case EPropertyKind::UInt32:
-    case EPropertyKind::UInt64:
-        Out.Kind = ESaveGameValueKind::UInt;
-        Out.UInt = uint64(Property.GetIntValue(Value));
         return true;
     case EPropertyKind::Float:
     case EPropertyKind::Double:
@@ -165,20 +163,14 @@ void ApplyStructFields(const UScriptStruct& Struct, const FSaveGameValue& Saved,
 
 ESaveGameValueKind GetValueKind(const FProperty& Property)
 {
+    if (Property.IsInteger())
+    {
+        return Property.IsSignedInteger() ? ESaveGameValueKind::Int : ESaveGameValueKind::UInt;
+    }
     switch (Property.GetKind())
     {
     case EPropertyKind::Bool:
         return ESaveGameValueKind::Bool;
-    case EPropertyKind::Int8:
-    case EPropertyKind::Int16:
-    case EPropertyKind::Int32:
-    case EPropertyKind::Int64:
-        return ESaveGameValueKind::Int;
-    case EPropertyKind::Byte:
-    case EPropertyKind::UInt16:
-    case EPropertyKind::UInt32:
-    case EPropertyKind::UInt64:
-        return ESaveGameValueKind::UInt;
     case EPropertyKind::Float:
     case EPropertyKind::Double:
         return ESaveGameValueKind::Real;
@@ -200,22 +192,15 @@ void ApplyValue(const FProperty& Property, const FSaveGameValue& Saved, void* Va
                *Path);
         return;
     }
+    if (Property.IsInteger())
+    {
+        Property.SetIntValue(Value, Property.IsSignedInteger() ? Saved.Int : int64(Saved.UInt));
+        return;
+    }
     switch (Property.GetKind())
     {
     case EPropertyKind::Bool:
         Property.SetIntValue(Value, Saved.bBool ? 1 : 0);
-        break;
-    case EPropertyKind::Int8:
-    case EPropertyKind::Int16:
-    case EPropertyKind::Int32:
-    case EPropertyKind::Int64:
-        Property.SetIntValue(Value, Saved.Int);
-        break;
-    case EPropertyKind::Byte:
-    case EPropertyKind::UInt16:
-    case EPropertyKind::UInt32:
-    case EPropertyKind::UInt64:
-        Property.SetIntValue(Value, int64(Saved.UInt));
         break;
     case EPropertyKind::Float:
     case EPropertyKind::Double:

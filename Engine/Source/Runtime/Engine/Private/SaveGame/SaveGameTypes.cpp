@@ -6,6 +6,11 @@
 
 namespace UE::SaveGame::Private
 {
+bool IsNamed(const FSaveGameTypeName& Type, const TCHAR* Name)
+{
+    return FCString::Stricmp(*Type.Name, Name) == 0;
+}
+
 namespace
 {
 struct FScalarType

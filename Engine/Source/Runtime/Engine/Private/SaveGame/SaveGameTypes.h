@@ -10,6 +10,12 @@ class UScriptStruct;
 
 namespace UE::SaveGame::Private
 {
+/** The name that ends a property list and stands for "no name". */
+inline const TCHAR* const NoneName = TEXT("None");
+
+/** Type names compare ignoring case, as the engine's names do. */
+bool IsNamed(const FSaveGameTypeName& Type, const TCHAR* Name);
+
 // Tag flags of package version 1012 and later.
 constexpr uint8 TagFlagHasArrayIndex = 0x01;
 constexpr uint8 TagFlagHasPropertyGuid = 0x02;
