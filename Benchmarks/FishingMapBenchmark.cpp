@@ -1,21 +1,16 @@
 // The node map: generating a map, one move, and a full walk from layer 0 to the boss, on the bundled
 // configuration and on a large one of 30 layers of 6 nodes.
+#include "BenchmarkEngine.h"
 #include "DataAsset/BagConfigAsset.h"
 #include "DataAsset/MapConfigAsset.h"
 #include "DataAsset/ShapeAsset.h"
 #include "Engine/GameInstance.h"
-#include "Engine/LevelAsset.h"
 #include "Gameplay/Subsystem/FishingMapSubSystem.h"
 #include "Gameplay/Subsystem/FishingRodConfigSubsystem.h"
-#include "HostCommand.h"
-#include "HostEngine.h"
-#include "Misc/OutputDeviceRedirector.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace
 {
@@ -25,7 +20,7 @@ enum class EMapSize : uint8
     Large,
 };
 
-/** One engine with the bundled content for the whole program; the log is muted so printing is not measured. */
+/** The bundled map content, loaded once for the whole program. */
 class FMapBench
 {
 public:
@@ -50,20 +45,9 @@ public:
 private:
     FMapBench()
     {
-        FHostOptions Options;
-        Options.ContentDir = FString(TIDEWAKE_SOURCE_DIR) + TEXT("/Content/");
-        Options.SavedDir =
-            FString((std::filesystem::temp_directory_path() / "tidewake-map-benchmark/").string().c_str());
-        ApplyHostOptions(Options);
-        FOutputDeviceStdErr::SetEnabled(false);
-        Engine = MakeUnique<FHostEngine>(Options);
-        checkf(Engine->Start(), TEXT("The default level did not open"));
-
-        // The battle level only has to exist for the travel to be requested; it is never entered here.
-        UPackage* Package = CreatePackage(TEXT("/Game/Maps/Doreve"));
-        NewObject<ULevelAsset>(Package, ULevelAsset::StaticClass(), FName(TEXT("Doreve")))->AddToRoot();
-
-        UGameInstance* GameInstance = Engine->GetGameInstance();
+        // The battle level exists in the content; a move only asks for the travel, which is never performed here.
+        FHostEngine& Engine = GetBenchmarkEngine();
+        UGameInstance* GameInstance = Engine.GetGameInstance();
         Map = GameInstance->GetSubsystem<UFishingMapSubSystem>();
         RodConfig = GameInstance->GetSubsystem<UFishingRodConfigSubsystem>();
         Bundled = LoadObject<UMapConfigAsset>(nullptr, TEXT("/Game/Data/Map/DA_MapConfig.DA_MapConfig"));
@@ -80,8 +64,6 @@ private:
             Object->AddToRoot();
         }
     }
-
-    TUniquePtr<FHostEngine> Engine;
 };
 
 /** Enters one node of every layer, each a connection of the one before, as a player clicking along would. */

@@ -8,7 +8,9 @@
 #include "UObject/SoftObjectPath.h"
 #include "Definations.generated.h"
 
+class UBagConfigAsset;
 class UDialogueAsset;
+class UFishingRodSKill_Base;
 class UQuestAsset;
 class USkill;
 class USkillManager;
@@ -249,8 +251,12 @@ struct FSkillContext
 {
     GENERATED_BODY()
 
-    // Reflected (category "SkillContext", tooltips "敌人" and "所属的技能") once USkillManager and USkill exist.
+    /** 敌人 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "SkillContext")
     TObjectPtr<USkillManager> SkillManager = nullptr;
+
+    /** 所属的技能 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "SkillContext")
     TObjectPtr<USkill> OwnerSkill = nullptr;
 };
 
@@ -295,8 +301,8 @@ struct FSkillData : public FTableRowBase
     UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "SkillData", meta = (EditCondition = "bActiveSkill"))
     int32 Endurance = 0;
 
-    // Reflected once USkillTrigger exists: category "SkillData", editable only while bActiveSkill is false,
-    // tooltip "被动技能触发器，没有配置的话为光环类技能默认进行触发".
+    /** 被动技能触发器，没有配置的话为光环类技能默认进行触发 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "SkillData", meta = (EditCondition = "!bActiveSkill"))
     TSubclassOf<USkillTrigger> SkillTrigger = nullptr;
 
     /** 技能效果组 */
@@ -315,6 +321,58 @@ struct FSkillDataConfig
 
     UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "SkillDataConfig")
     FName SkillRowName = NAME_None;
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+// Skill battle: the fishing rod's data-table rows.
+// ---------------------------------------------------------------------------------------------------------------
+
+USTRUCT(BlueprintType)
+struct FFishingRodSkill
+{
+    GENERATED_BODY()
+
+    /** 鱼竿技能名称 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRodSkill")
+    FName SkillName = NAME_None;
+
+    /** 鱼钩技能 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRodSkill")
+    TSubclassOf<UFishingRodSKill_Base> SkillClass = nullptr;
+};
+
+USTRUCT(BlueprintType)
+struct FFishingRod : public FTableRowBase
+{
+    GENERATED_BODY()
+
+    /** 鱼竿名称 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRod")
+    FName FishingRod_Name = NAME_None;
+
+    /** 鱼竿伤害CD */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRod")
+    int32 DamageCD = 0;
+
+    /** 鱼竿伤害 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRod")
+    int32 Damage = 0;
+
+    /** 附加的耐力值 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRod")
+    int32 Endurance_Add = 0;
+
+    /** 附加的附加的韧性值 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRod")
+    int32 Tenacity_Add = 0;
+
+    /** 物品配置 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRod")
+    TObjectPtr<UBagConfigAsset> BagConfig = nullptr;
+
+    /** 技能效果组 */
+    UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "FishingRod")
+    TArray<FFishingRodSkill> Skills;
 };
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // "map": generates the node map from a map configuration as the map level's Blueprint does, prints it layer by
 // layer, and with --walk moves from layer 0 to the boss, entering every node on the way.
+#include "BattleReport.h"
+#include "Blueprints/DoreveScript.h"
 #include "DataAsset/BagConfigAsset.h"
 #include "DataAsset/MapConfigAsset.h"
 #include "DataAsset/ShapeAsset.h"
@@ -133,6 +135,17 @@ void EnterNode(FHostEngine& Engine, UFishingMapSubSystem& Map, UFishingRodConfig
     Engine.Tick();
     const UWorld* World = Engine.GetWorld();
     Out << "  now in " << *(World ? World->GetMapName() : FString(TEXT("no level"))) << "\n";
+
+    // The battle level's script fights the battle; the walk goes on once it is over.
+    if (const ABP_DoreveScript_C* Script = World ? ABP_DoreveScript_C::Find(World) : nullptr)
+    {
+        if (!RunBattleToItsEnd(Engine, *Script, double(Script->TimeLimit) + 1.0))
+        {
+            Out << "  battle: the battle level was left before the battle ended\n";
+            return;
+        }
+        Out << "  battle: " << *DescribeBattleResult(*Script) << "\n";
+    }
 }
 
 int32 Walk(FHostEngine& Engine, UFishingMapSubSystem& Map, std::ostream& Out)
@@ -190,6 +203,11 @@ public:
     int32 Run(const FHostOptions& Options, std::ostream& Out) override
     {
         FHostEngine Engine(Options);
+        if (bWalk)
+        {
+            // The walk fights its battle nodes; the tutorial would lead the player elsewhere meanwhile.
+            SkipTutorialForBattles(Engine);
+        }
         if (!Engine.Start())
         {
             std::cerr << "tidewake map: the default level could not be opened\n";

@@ -12,17 +12,13 @@ public:
     const char* GetName() const override { return "play"; }
     const char* GetDescription() const override
     {
-        return "Runs the game's parts in turn: the start level, the node map walked to the boss, the tutorial, a "
-               "content "
-               "check";
+        return "Runs the game's parts in turn: the start level, a battle, the node map walked to the boss, the "
+               "tutorial, a content check";
     }
     int32 Run(const FHostOptions& Options, std::ostream& Out) override
     {
         const TArray<TArray<std::string>> Parts = {
-            {"run", "--seconds", "3"},
-            {"map", "--walk"},
-            {"tutorial"},
-            {"content", "check"},
+            {"run", "--seconds", "3"}, {"battle"}, {"map", "--walk"}, {"tutorial"}, {"content", "check"},
         };
         for (const TArray<std::string>& Part : Parts)
         {

@@ -1,50 +1,18 @@
 // The bundled map configuration and the host's "map" command that plays the map level's role on it.
 #include "DataAsset/FishInfoConfigAsset.h"
 #include "DataAsset/MapConfigAsset.h"
-#include "HostCommand.h"
+#include "Programs/HostCommandTestFixture.h"
 #include "Misc/Paths.h"
-#include "TestSupport/TestEnvironment.h"
 #include "UObject/SoftObjectPath.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace
 {
-class FishingMapCommand : public ::testing::Test
+class FishingMapCommand : public FHostCommandTest
 {
-protected:
-    /** Runs `tidewake <Arguments>` on the repository's content; returns the exit code. */
-    int32 RunHost(std::initializer_list<const char*> Arguments)
-    {
-        const std::string Source(TIDEWAKE_SOURCE_DIR);
-        const std::string Content = Source + "/Content/";
-        const std::string Config = Source + "/Config/";
-        const std::string Saved(*Environment.GetSavedDir());
-        std::vector<const char*> ArgV = {"tidewake",     "--content", Content.c_str(), "--config",
-                                         Config.c_str(), "--saved",   Saved.c_str()};
-        ArgV.insert(ArgV.end(), Arguments.begin(), Arguments.end());
-        Output.str(std::string());
-        return RunHostCommandLine(int32(ArgV.size()), ArgV.data(), Output, Errors);
-    }
-
-    /** How many output lines start with Prefix. */
-    int32 CountLines(const std::string& Prefix) const
-    {
-        std::istringstream Lines(Output.str());
-        int32 Count = 0;
-        for (std::string Line; std::getline(Lines, Line);)
-        {
-            Count += Line.rfind(Prefix, 0) == 0 ? 1 : 0;
-        }
-        return Count;
-    }
-
-    FTestEnvironment Environment;
-    std::ostringstream Output;
-    std::ostringstream Errors;
 };
 } // namespace
 
@@ -84,6 +52,9 @@ TEST_F(FishingMapCommand, PrintsEveryLayerAndWalksOneNodePerLayerToTheBoss)
     EXPECT_EQ(CountLines("Enter "), Layers);
     EXPECT_EQ(CountLines("Enter 0:"), 1);
     EXPECT_NE(Text.find("Walked " + std::to_string(Layers) + " nodes, ending at the boss"), std::string::npos) << Text;
+    // Battle and boss nodes fight through the battle level's script, each to a winner.
+    EXPECT_EQ(CountLines("  battle: ") + CountLines("  skill ") + CountLines("  no skill"), Layers) << Text;
+    EXPECT_EQ(Text.find("  battle: no battle"), std::string::npos) << Text;
 }
 
 TEST_F(FishingMapCommand, AConfigurationThatDoesNotLoadFails)

@@ -3,19 +3,9 @@
 
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
+#include "Stats/Stats.h"
 
 class UWorld;
-
-/** The engine's statistics id; statistics are not gathered here, so it carries nothing. */
-struct TStatId
-{
-    bool IsValidStat() const { return false; }
-};
-
-#define RETURN_QUICK_DECLARE_CYCLE_STAT(StatId, GroupId) return TStatId()
-#define DECLARE_CYCLE_STAT(CounterName, StatId, GroupId)
-#define QUICK_SCOPE_CYCLE_COUNTER(Stat)
-#define SCOPE_CYCLE_COUNTER(Stat)
 
 enum class ETickableTickType : uint8
 {

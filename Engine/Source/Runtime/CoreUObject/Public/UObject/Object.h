@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Stats/Stats.h"
 #include "UObject/ObjectMacros.h"
 #include "Object.generated.h"
 
@@ -37,9 +38,10 @@ public:
     /** "<ClassName> <PathName>" */
     FString GetFullName() const;
     int32 GetUniqueID() const { return InternalIndex; }
+    /** The object's own statistics id, for tickables that report their time per object. */
+    TStatId GetStatID(bool bForDeferredUse = false) const { return TStatId(); }
 
-    template <typename T>
-    T* GetTypedOuter() const
+    template <typename T> T* GetTypedOuter() const
     {
         for (UObject* Outer = OuterPrivate; Outer; Outer = Outer->GetOuter())
         {
@@ -52,11 +54,7 @@ public:
     }
 
     bool IsA(const UClass* SomeBase) const;
-    template <typename T>
-    bool IsA() const
-    {
-        return IsA(T::StaticClass());
-    }
+    template <typename T> bool IsA() const { return IsA(T::StaticClass()); }
     /** True when this object is inside Outer, however deep. */
     bool IsIn(const UObject* SomeOuter) const;
 
@@ -90,7 +88,9 @@ public:
     virtual void PostDuplicate(bool bDuplicateForPIE) {}
     virtual void PostRename(UObject* OldOuter, FName OldName) {}
 #if WITH_EDITOR
-    virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) {}
+    virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+    {
+    }
 #endif
 
     /** The world this object lives in: its outer's, unless a class knows better. */
@@ -104,8 +104,7 @@ public:
     void LoadConfig();
 
     /** Creates a sub-object owned by this object while it is being constructed, as the engine's constructors do. */
-    template <typename T>
-    T* CreateDefaultSubobject(FName SubobjectName)
+    template <typename T> T* CreateDefaultSubobject(FName SubobjectName)
     {
         return static_cast<T*>(CreateDefaultSubobjectImpl(T::StaticClass(), SubobjectName));
     }

@@ -75,6 +75,12 @@ public:
     {
         return static_cast<T*>(FindComponentByClass(T::StaticClass()));
     }
+    /** The first owned component of the class or a subclass; the Blueprint-facing name of FindComponentByClass. */
+    UActorComponent* GetComponentByClass(TSubclassOf<UActorComponent> ComponentClass) const
+    {
+        return FindComponentByClass(ComponentClass);
+    }
+    template <class T> T* GetComponentByClass() const { return FindComponentByClass<T>(); }
     template <class T> void GetComponents(TArray<T*>& OutComponents) const
     {
         OutComponents.Reset();
@@ -112,15 +118,39 @@ public:
     FVector GetActorRightVector() const;
     FVector GetActorUpVector() const;
 
+#if WITH_EDITOR
+    /** The name the editor's outliner shows; empty until one is set. */
+    const FString& GetActorLabel() const
+    {
+        return ActorLabel;
+    }
+    void SetActorLabel(const FString& NewActorLabel)
+    {
+        ActorLabel = NewActorLabel;
+    }
+#endif
+
     /** The tag is not None and is among Tags. */
     bool ActorHasTag(FName Tag) const;
 
     // Ownership
-    AActor* GetOwner() const { return Owner; }
-    template <class T> T* GetOwner() const { return Cast<T>(GetOwner()); }
+    AActor* GetOwner() const
+    {
+        return Owner;
+    }
+    template <class T> T* GetOwner() const
+    {
+        return Cast<T>(GetOwner());
+    }
     virtual void SetOwner(AActor* NewOwner);
-    APawn* GetInstigator() const { return Instigator; }
-    void SetInstigator(APawn* InInstigator) { Instigator = InInstigator; }
+    APawn* GetInstigator() const
+    {
+        return Instigator;
+    }
+    void SetInstigator(APawn* InInstigator)
+    {
+        Instigator = InInstigator;
+    }
     AController* GetInstigatorController() const;
 
     // World
@@ -129,8 +159,14 @@ public:
     /** The world's timer manager: the game instance's. */
     FTimerManager& GetWorldTimerManager() const;
     UGameInstance* GetGameInstance() const;
-    template <class T> T* GetGameInstance() const { return Cast<T>(GetGameInstance()); }
-    bool HasAuthority() const { return true; }
+    template <class T> T* GetGameInstance() const
+    {
+        return Cast<T>(GetGameInstance());
+    }
+    bool HasAuthority() const
+    {
+        return true;
+    }
 
     UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "BeginPlay"))
     void ReceiveBeginPlay();
@@ -162,6 +198,10 @@ private:
     TArray<TObjectPtr<UActorComponent>> OwnedComponents;
 
     void PostActorConstruction();
+
+#if WITH_EDITOR
+    FString ActorLabel;
+#endif
 
     bool bActorInitialized = false;
     bool bHasFinishedSpawning = false;

@@ -1,0 +1,1 @@
+#include "FishingRodSKill_Base.h"
