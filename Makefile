@@ -36,7 +36,7 @@ bench: setup
 FUZZ_SECONDS ?= 180
 fuzz-build: setup
 	@cmake --preset fuzz > /dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --build --preset fuzz -j $(JOBS) --target TidewakeFuzzers
 
 fuzz: fuzz-build
 	@Tools/fuzz.sh $(FUZZ_SECONDS)
