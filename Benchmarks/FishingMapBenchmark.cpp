@@ -1,6 +1,7 @@
 // The node map: generating a map, one move, and a full walk from layer 0 to the boss, on the bundled
-// configuration and on a large one of 30 layers of 6 nodes.
-#include "BenchmarkEngine.h"
+// configuration, on a large one of 30 layers of 6 nodes, and on 100 and 1,000 layers of the bundled layer sizes
+// (per node and connection, to show that generation and moves stay linear).
+#include "BenchmarkSupport.h"
 #include "DataAsset/BagConfigAsset.h"
 #include "DataAsset/MapConfigAsset.h"
 #include "DataAsset/ShapeAsset.h"
@@ -18,6 +19,8 @@ enum class EMapSize : uint8
 {
     Bundled,
     Large,
+    Layers100,
+    Layers1000,
 };
 
 /** The bundled map content, loaded once for the whole program. */
@@ -34,10 +37,25 @@ public:
     UFishingRodConfigSubsystem* RodConfig = nullptr;
     UMapConfigAsset* Bundled = nullptr;
     UMapConfigAsset* Large = nullptr;
+    UMapConfigAsset* Deep100 = nullptr;
+    UMapConfigAsset* Deep1000 = nullptr;
     UShapeAsset* RodSlot = nullptr;
     UBagConfigAsset* PlayerBag = nullptr;
 
-    UMapConfigAsset* ConfigFor(EMapSize Size) const { return Size == EMapSize::Bundled ? Bundled : Large; }
+    UMapConfigAsset* ConfigFor(EMapSize Size) const
+    {
+        switch (Size)
+        {
+        case EMapSize::Bundled:
+            return Bundled;
+        case EMapSize::Large:
+            return Large;
+        case EMapSize::Layers100:
+            return Deep100;
+        default:
+            return Deep1000;
+        }
+    }
 
     /** A fresh copy of the designer's backpack, so every walk finds the same room for its skills. */
     void ResetBackpack() const { RodConfig->CreateFishingRodInventory(RodSlot, PlayerBag); }
@@ -46,7 +64,7 @@ private:
     FMapBench()
     {
         // The battle level exists in the content; a move only asks for the travel, which is never performed here.
-        FHostEngine& Engine = GetBenchmarkEngine();
+        FBenchEngine& Engine = FBenchEngine::Get();
         UGameInstance* GameInstance = Engine.GetGameInstance();
         Map = GameInstance->GetSubsystem<UFishingMapSubSystem>();
         RodConfig = GameInstance->GetSubsystem<UFishingRodConfigSubsystem>();
@@ -59,12 +77,22 @@ private:
         Large->TotalLayers = 31; // 30 layers of 6, then the boss
         Large->Layer_MinNodes = 6;
         Large->Layer_MaxNodes = 6;
-        for (UObject* Object : TArray<UObject*>{Bundled, Large, RodSlot, PlayerBag})
+        Deep100 = DuplicateObject(Bundled, GetTransientPackage());
+        Deep100->TotalLayers = 100;
+        Deep1000 = DuplicateObject(Bundled, GetTransientPackage());
+        Deep1000->TotalLayers = 1000;
+        for (UObject* Object : TArray<UObject*>{Bundled, Large, Deep100, Deep1000, RodSlot, PlayerBag})
         {
             Object->AddToRoot();
         }
     }
 };
+
+/** Nodes and connections of the current map: the unit of the per-element figures. */
+double MapElements(const UFishingMapSubSystem& Map)
+{
+    return double(Map.AllNodes.Num() + Map.AllConnections.Num());
+}
 
 /** Enters one node of every layer, each a connection of the one before, as a player clicking along would. */
 void WalkToTheBoss(UFishingMapSubSystem& Map)
@@ -94,20 +122,26 @@ void BM_GenerateMap(benchmark::State& State, EMapSize Size)
     FMapBench& Bench = FMapBench::Get();
     Bench.Map->MapConfig = Bench.ConfigFor(Size);
     int64 Iteration = 0;
+    double Elements = 0.0;
     for (auto _ : State)
     {
         Bench.Map->GenerateMap();
         benchmark::DoNotOptimize(Bench.Map->AllConnections.Num());
-        if (++Iteration % 256 == 0)
+        Elements += MapElements(*Bench.Map);
+        if (++Iteration % 256 == 0 || Size == EMapSize::Layers1000)
         {
             CollectNow(State);
         }
     }
     State.counters["nodes"] = double(Bench.Map->AllNodes.Num());
     State.counters["connections"] = double(Bench.Map->AllConnections.Num());
+    State.counters["ns_per_node_and_connection"] =
+        benchmark::Counter(Elements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_GenerateMap, Bundled, EMapSize::Bundled);
 BENCHMARK_CAPTURE(BM_GenerateMap, Layers30x6, EMapSize::Large);
+BENCHMARK_CAPTURE(BM_GenerateMap, Layers100, EMapSize::Layers100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateMap, Layers1000, EMapSize::Layers1000)->Unit(benchmark::kMicrosecond);
 
 /** One move from layer 0: the reachability of the whole map and one broadcast per node. */
 void BM_MoveFromLayerZero(benchmark::State& State, EMapSize Size)
@@ -130,13 +164,18 @@ void BM_MoveFromLayerZero(benchmark::State& State, EMapSize Size)
         State.SkipWithError("no map with a battle node in layer 0");
         return;
     }
+    FBenchMeasure Measure(State, MapElements(*Bench.Map));
     for (auto _ : State)
     {
         Bench.Map->MoveToNode(Start->NodeID);
     }
+    Measure.Finish();
+    State.counters["nodes"] = double(Bench.Map->AllNodes.Num());
+    State.counters["connections"] = double(Bench.Map->AllConnections.Num());
 }
 BENCHMARK_CAPTURE(BM_MoveFromLayerZero, Bundled, EMapSize::Bundled);
 BENCHMARK_CAPTURE(BM_MoveFromLayerZero, Layers30x6, EMapSize::Large);
+BENCHMARK_CAPTURE(BM_MoveFromLayerZero, Layers1000, EMapSize::Layers1000)->Unit(benchmark::kMicrosecond);
 
 /** A full walk to the boss on a new map, entering every node's content on the way. */
 void BM_WalkToTheBoss(benchmark::State& State, EMapSize Size)

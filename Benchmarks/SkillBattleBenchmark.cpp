@@ -2,7 +2,7 @@
 // a whole three-minute battle of the bundled content in engine frames and with only the manager and the rod
 // ticked; and a cascade of six passive skills that watch each other. The battle log is filtered out at its
 // category, so its lines are neither formatted nor printed.
-#include "BenchmarkEngine.h"
+#include "BenchmarkSupport.h"
 #include "Blueprints/DoreveScript.h"
 #include "DataAsset/BagConfigAsset.h"
 #include "DataAsset/SkillAsset.h"
@@ -52,7 +52,7 @@ struct FCountdownBattle
 {
     explicit FCountdownBattle(int32 Count)
     {
-        UWorld* World = GetBenchmarkEngine().GetWorld();
+        UWorld* World = FBenchEngine::Get().GetWorld();
         Manager = NewObject<USkillManager>(World);
         Manager->AddToRoot();
         // A cooldown that never runs out: the tick only counts down.
@@ -156,7 +156,7 @@ public:
     /** Opens the battle level and runs its first frame, which sets the skills up; the level script, or null. */
     ABP_DoreveScript_C* Open()
     {
-        FHostEngine& Engine = GetBenchmarkEngine();
+        FHostEngine& Engine = FBenchEngine::Get().GetHost();
         for (const FAssetTiming& Timing : Timings)
         {
             Timing.Asset->CD = Timing.CD;
@@ -220,7 +220,7 @@ FBundledBattle& GetBundledBattle()
 void BM_BundledBattleInEngineFrames(benchmark::State& State)
 {
     FQuietBattleLog Quiet;
-    FHostEngine& Engine = GetBenchmarkEngine();
+    FHostEngine& Engine = FBenchEngine::Get().GetHost();
     int32 Firings = 0;
     for (auto _ : State)
     {
@@ -279,7 +279,7 @@ BENCHMARK(BM_BundledBattleTickedDirectly)->Unit(benchmark::kMillisecond);
 void BM_TriggerCascadeOfSixPassives(benchmark::State& State)
 {
     FQuietBattleLog Quiet;
-    UWorld* World = GetBenchmarkEngine().GetWorld();
+    UWorld* World = FBenchEngine::Get().GetWorld();
     USkillManager* Manager = NewObject<USkillManager>(World);
     Manager->AddToRoot();
     TArray<UObject*> Rooted;

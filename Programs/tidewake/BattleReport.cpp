@@ -19,6 +19,34 @@ FString LabelOf(const APawnWithSkill* Pawn)
 {
     return Pawn ? Pawn->GetActorLabel() : FString(TEXT("-"));
 }
+
+/** Columns a text takes on a terminal: East Asian characters take two. */
+int32 DisplayWidth(const FString& Text)
+{
+    int32 Width = 0;
+    for (const TCHAR* Char = *Text; *Char; ++Char)
+    {
+        const uint8 Byte = uint8(*Char);
+        if ((Byte & 0xC0) == 0x80)
+        {
+            continue; // a continuation byte of the character already counted
+        }
+        // Lead bytes of three- and four-byte sequences start at U+0800; the wide scripts all lie above U+2E80.
+        Width += (Byte >= 0xE2 && !(Byte == 0xE2 && uint8(Char[1]) < 0xBA)) ? 2 : 1;
+    }
+    return Width;
+}
+
+/** The text padded with spaces to Width columns (left-aligned), never cut. */
+FString PadRight(const FString& Text, int32 Width)
+{
+    FString Padded = Text;
+    for (int32 Column = DisplayWidth(Text); Column < Width; ++Column)
+    {
+        Padded += TEXT(" ");
+    }
+    return Padded;
+}
 } // namespace
 
 FBattleLogPrinter::FBattleLogPrinter(FHostEngine& InEngine, std::ostream& InOut) : Engine(InEngine), Out(InOut)
@@ -89,7 +117,7 @@ void PrintBattleSummary(const ABP_DoreveScript_C& Script, std::ostream& Out)
     {
         if (Pawn)
         {
-            Out << *FString::Printf(TEXT("%-12s %10.1f / %-8.1f %10.1f / %-8.1f\n"), *LabelOf(Pawn),
+            Out << *FString::Printf(TEXT("%s %10.1f / %-8.1f %10.1f / %-8.1f\n"), *PadRight(LabelOf(Pawn), 12),
                                     Pawn->CurrentEndurance, Pawn->MaxEndurance, Pawn->CurrentTenacity,
                                     Pawn->MaxTenacity);
         }
@@ -99,13 +127,13 @@ void PrintBattleSummary(const ABP_DoreveScript_C& Script, std::ostream& Out)
     {
         return;
     }
-    Out << *FString::Printf(TEXT("%-12s %-16s %-8s %6s\n"), TEXT("Owner"), TEXT("Skill"), TEXT("Kind"), TEXT("Fired"));
+    Out << *FString::Printf(TEXT("%-12s %-16s %-13s %6s\n"), TEXT("Owner"), TEXT("Skill"), TEXT("Kind"), TEXT("Fired"));
     for (USkill* Skill : Manager->GetAllSkills())
     {
         const USkillAsset* Asset = Skill->GetSkillData();
         const FString Kind = Asset ? StaticEnum<ESkillTriggerType>()->GetNameStringByValue(int64(Asset->triggerType))
                                    : FString(TEXT("-"));
-        Out << *FString::Printf(TEXT("%-12s %-16s %-8s %6d\n"), *LabelOf(Skill->GetOwner()), *Skill->GetSkillName(),
-                                *Kind.Left(8), Skill->GetExecuteCount());
+        Out << *FString::Printf(TEXT("%s %s %-13s %6d\n"), *PadRight(LabelOf(Skill->GetOwner()), 12),
+                                *PadRight(Skill->GetSkillName(), 16), *Kind, Skill->GetExecuteCount());
     }
 }

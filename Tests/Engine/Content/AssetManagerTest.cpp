@@ -4,6 +4,8 @@
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Engine/AssetManager.h"
 #include "Engine/AssetManagerSettings.h"
+#include "HAL/FileManager.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -160,4 +162,24 @@ TEST_F(AssetManagerAndRegistry, RegistryFindsAssetsOfAClassAndOptionallyItsSubcl
               FTopLevelAssetPath(TEXT("/Script/TidewakeTests"), TEXT("ContentTestQuest")));
     EXPECT_FALSE(Registry.GetAssetByObjectPath(FSoftObjectPath(TEXT("/Game/Quests/Nope.Nope"))).IsValid());
     EXPECT_EQ(Log.Count(ELogVerbosity::Error), 0) << "the broken file is left out without a word: " << *ErrorLines();
+}
+
+TEST_F(AssetManagerAndRegistry, TheKeptScanFollowsAssetsSavedAndDeletedThroughTheStandIn)
+{
+    UAssetManager& Manager = UAssetManager::Get();
+    const FPrimaryAssetId Saved = Id(TEXT("ContentTestAsset"), TEXT("Saved"));
+    EXPECT_TRUE(Manager.GetPrimaryAssetPath(Saved).IsNull()) << "scanned and kept before the asset exists";
+
+    // A content command saves an asset as the editor would.
+    UContentTestAsset* Asset = NewObject<UContentTestAsset>(CreatePackage(TEXT("/Game/Primary/Saved")),
+                                                            UContentTestAsset::StaticClass(), FName(TEXT("Saved")));
+    ASSERT_TRUE(FJsonAssetFile::SaveAsset(Asset)) << *ErrorLines();
+    EXPECT_EQ(Manager.GetPrimaryAssetPath(Saved).ToString(), TEXT("/Game/Primary/Saved.Saved"));
+    EXPECT_EQ(Manager.GetPrimaryAssetIdForPath(FSoftObjectPath(TEXT("/Game/Primary/Saved.Saved"))), Saved);
+
+    ASSERT_TRUE(IFileManager::Get().Delete(*FString(ContentPath("Primary/B.json").string().c_str())));
+    TArray<FPrimaryAssetId> Ids;
+    Manager.GetPrimaryAssetIdList(FPrimaryAssetType(TEXT("ContentTestAsset")), Ids);
+    EXPECT_EQ(Ids, (TArray<FPrimaryAssetId>{Id(TEXT("ContentTestAsset"), TEXT("A")), Saved,
+                                            Id(TEXT("ContentTestAsset"), TEXT("C"))}));
 }

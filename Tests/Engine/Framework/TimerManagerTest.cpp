@@ -272,3 +272,62 @@ TEST_F(TimerManagerTest, QueriesReportRateElapsedAndRemaining)
     EXPECT_FLOAT_EQ(Manager.GetTimerElapsed(None), -1.f);
 }
 } // namespace
+
+TEST_F(TimerManagerTest, ACallbackMayClearItsOwnTimerAndSetManyOthersWhileItRuns)
+{
+    // The callback's own state must outlive its clear and the timer table growing under it.
+    FTimerHandle Handle;
+    TArray<FTimerHandle> Spawned;
+    int32 SpawnedCalls = 0;
+    const FString Payload(TEXT("state the running callback still reads"));
+    FString SeenAfterClear;
+    Manager.SetTimer(
+        Handle,
+        [&, Payload]()
+        {
+            ++Calls;
+            Manager.ClearTimer(Handle);
+            Spawned.SetNum(64);
+            for (FTimerHandle& Other : Spawned)
+            {
+                Manager.SetTimer(
+                    Other, [&SpawnedCalls]() { ++SpawnedCalls; }, 0.5f, false);
+            }
+            SeenAfterClear = Payload;
+        },
+        0.25f, true);
+    Frame(0.f);
+    Frame(0.5f);
+    EXPECT_EQ(Calls, 1);
+    EXPECT_EQ(SeenAfterClear, Payload);
+    EXPECT_FALSE(Manager.TimerExists(Handle));
+    Frame(0.75f);
+    EXPECT_EQ(SpawnedCalls, 64);
+    EXPECT_EQ(Calls, 1);
+}
+
+TEST_F(TimerManagerTest, ACallbackThatRearmsItsOwnHandleGetsANewTimer)
+{
+    FTimerHandle Handle;
+    int32 Rearmed = 0;
+    Manager.SetTimer(
+        Handle,
+        [&]()
+        {
+            ++Calls;
+            const FTimerHandle Old = Handle;
+            Manager.SetTimer(
+                Handle, [&Rearmed]() { ++Rearmed; }, 1.f, false);
+            EXPECT_NE(Handle, Old);
+            EXPECT_FALSE(Manager.TimerExists(Old));
+        },
+        0.25f, true);
+    Frame(0.f);
+    Frame(0.3f);
+    EXPECT_EQ(Calls, 1);
+    EXPECT_TRUE(Manager.IsTimerActive(Handle));
+    Frame(1.1f);
+    EXPECT_EQ(Rearmed, 1);
+    EXPECT_EQ(Calls, 1);
+    EXPECT_FALSE(Manager.TimerExists(Handle));
+}

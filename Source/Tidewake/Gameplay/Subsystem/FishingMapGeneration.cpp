@@ -47,22 +47,13 @@ void UFishingMapSubSystem::GenerateMapWithConfig(const UMapConfigAsset* Config)
     {
         return;
     }
-    const UMapConfigAsset* PreviousConfig = GenerationConfig;
-    GenerationConfig = Config;
-
     ClearMap();
-    GenerateNodes();
-    CalculateNodePositions();
+    GenerateNodes(Config);
+    CalculateNodePositions(Config);
     GenerateConnections();
 
-    GenerationConfig = PreviousConfig;
     UE_LOG(LogTemp, Log, TEXT("地图生成完成：%d层，共%d个节点，%d条连线"), AllLayers.Num(), AllNodes.Num(),
            AllConnections.Num());
-}
-
-const UMapConfigAsset* UFishingMapSubSystem::GetGenerationConfig() const
-{
-    return GenerationConfig ? GenerationConfig : MapConfig.Get();
 }
 
 UFishingMapNode* UFishingMapSubSystem::CreateNode(int32 LayerIndex, int32 IndexInLayer, EMapNodeState State)
@@ -74,9 +65,8 @@ UFishingMapNode* UFishingMapSubSystem::CreateNode(int32 LayerIndex, int32 IndexI
     return Node;
 }
 
-void UFishingMapSubSystem::GenerateNodes()
+void UFishingMapSubSystem::GenerateNodes(const UMapConfigAsset* Config)
 {
-    const UMapConfigAsset* Config = GetGenerationConfig();
     if (!IsUsableMapConfig(Config))
     {
         return;
@@ -110,9 +100,8 @@ void UFishingMapSubSystem::GenerateNodes()
     }
 }
 
-void UFishingMapSubSystem::CalculateNodePositions()
+void UFishingMapSubSystem::CalculateNodePositions(const UMapConfigAsset* Config)
 {
-    const UMapConfigAsset* Config = GetGenerationConfig();
     if (!Config)
     {
         UE_LOG(LogTemp, Error, TEXT("计算节点位置失败：没有设置地图配置 MapConfig"));
@@ -143,12 +132,13 @@ void UFishingMapSubSystem::GenerateConnections()
         AllConnections.Append(GenerateNonCrossingConnections(LayerIndex, LayerIndex + 1));
     }
 
-    const TMap<FGuid, UFishingMapNode*> NodeIndex = MakeNodeIndex();
+    // The index built here is kept for the moves over this map.
+    RebuildNodeIndex();
     for (const FSimpleConnection& Connection : AllConnections)
     {
-        if (UFishingMapNode* const* From = NodeIndex.Find(Connection.FromNodeID))
+        if (const int32 From = FindNodeIndex(Connection.FromNodeID); From != INDEX_NONE)
         {
-            (*From)->ConnectedNodes.AddUnique(Connection.ToNodeID);
+            AllNodes[From]->ConnectedNodes.AddUnique(Connection.ToNodeID);
         }
     }
 }

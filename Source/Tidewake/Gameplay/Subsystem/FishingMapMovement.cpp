@@ -54,22 +54,31 @@ void UFishingMapSubSystem::MoveToNode(FGuid NodeID)
     }
     PlayerPosNodeID = NodeID;
 
+    // Reachable nodes are marked with this move's serial, in a list parallel to AllNodes.
     TArray<FGuid> ReachableList;
     GetAllConnectedNodes(NodeID, ReachableList);
-    TSet<FGuid> Reachable;
-    Reachable.Reserve(ReachableList.Num());
-    for (const FGuid& ReachableID : ReachableList)
-    {
-        Reachable.Add(ReachableID);
-    }
 
-    // A handler may regenerate or clear the map; the nodes of this move are still told their state.
-    const TArray<TObjectPtr<UFishingMapNode>> Nodes = AllNodes;
-    for (UFishingMapNode* Node : Nodes)
+    // A handler may regenerate the map, clear it or move again; the nodes of this move are still told the state
+    // found now. The lists are kept between moves (a nested move makes its own), so a move does not allocate them.
+    FMoveScratch NestedScratch;
+    const bool bNested = bMoveScratchInUse;
+    FMoveScratch& Scratch = bNested ? NestedScratch : MoveScratch;
+    bMoveScratchInUse = true;
+    Scratch.Nodes.Reset();
+    Scratch.Nodes.Append(AllNodes);
+    Scratch.bReachable.SetNumUninitialized(Scratch.Nodes.Num(), EAllowShrinking::No);
+    for (int32 Index = 0; Index < Scratch.Nodes.Num(); ++Index)
     {
-        Node->NodeState = Reachable.Contains(Node->NodeID) ? EMapNodeState::Moveable : EMapNodeState::Immovable;
+        Scratch.bReachable[Index] = ReachedByMove.IsValidIndex(Index) && ReachedByMove[Index] == MoveSerial;
+    }
+    for (int32 Index = 0; Index < Scratch.Nodes.Num(); ++Index)
+    {
+        UFishingMapNode* Node = Scratch.Nodes[Index];
+        Node->NodeState = Scratch.bReachable[Index] ? EMapNodeState::Moveable : EMapNodeState::Immovable;
         OnNodeStateChange.Broadcast(Node->NodeID, Node->NodeState);
     }
+    Scratch.Nodes.Reset();
+    bMoveScratchInUse = bNested;
 
     OpenNodeContent(*Entered);
 }
@@ -77,27 +86,42 @@ void UFishingMapSubSystem::MoveToNode(FGuid NodeID)
 void UFishingMapSubSystem::GetAllConnectedNodes(FGuid NodeID, TArray<FGuid>& OutNodeIDs)
 {
     // Connections only lead to the next layer, but paths still fan out and meet again: each node is expanded
-    // once, which keeps the walk linear in nodes and connections.
-    const TMap<FGuid, UFishingMapNode*> NodeIndex = MakeNodeIndex();
-    TSet<FGuid> Visited;
-    Visited.Reserve(AllNodes.Num());
-    Visited.Add(NodeID);
+    // once, which keeps the walk linear in nodes and connections. Positions reached are marked with a new move
+    // serial instead of being kept in a set.
+    ReachedByMove.SetNumZeroed(AllNodes.Num(), EAllowShrinking::No);
+    const uint32 ThisMove = ++MoveSerial;
+    TSet<FGuid> UnknownIDs;
+    auto Reach = [&](const FGuid& ID)
+    {
+        const int32 Index = FindNodeIndex(ID);
+        if (Index == INDEX_NONE)
+        {
+            // No node has it: listed once, never expanded.
+            if (!UnknownIDs.Contains(ID))
+            {
+                UnknownIDs.Add(ID);
+                OutNodeIDs.Add(ID);
+            }
+            return;
+        }
+        if (ReachedByMove[Index] != ThisMove)
+        {
+            ReachedByMove[Index] = ThisMove;
+            OutNodeIDs.Add(ID);
+        }
+    };
     const int32 FirstNew = OutNodeIDs.Num();
-    OutNodeIDs.Add(NodeID);
+    Reach(NodeID);
     for (int32 Next = FirstNew; Next < OutNodeIDs.Num(); ++Next)
     {
-        UFishingMapNode* const* Node = NodeIndex.Find(OutNodeIDs[Next]);
-        if (!Node)
+        const int32 Index = FindNodeIndex(OutNodeIDs[Next]);
+        if (Index == INDEX_NONE)
         {
             continue;
         }
-        for (const FGuid& ConnectedID : (*Node)->ConnectedNodes)
+        for (const FGuid& ConnectedID : AllNodes[Index]->ConnectedNodes)
         {
-            if (!Visited.Contains(ConnectedID))
-            {
-                Visited.Add(ConnectedID);
-                OutNodeIDs.Add(ConnectedID);
-            }
+            Reach(ConnectedID);
         }
     }
 }

@@ -17,18 +17,13 @@ void UFishingMapSubSystem::ClearMap()
     AllNodes.Empty();
     AllConnections.Empty();
     AllLayers.Empty();
+    NodeIndex.Empty();
 }
 
 UFishingMapNode* UFishingMapSubSystem::GetNode(FGuid NodeID)
 {
-    for (UFishingMapNode* Node : AllNodes)
-    {
-        if (Node && Node->NodeID == NodeID)
-        {
-            return Node;
-        }
-    }
-    return nullptr;
+    const int32 Index = FindNodeIndex(NodeID);
+    return Index != INDEX_NONE ? AllNodes[Index].Get() : nullptr;
 }
 
 int32 UFishingMapSubSystem::GetNodeAtLayerIndex(FGuid NodeID) const
@@ -51,16 +46,38 @@ int32 UFishingMapSubSystem::GetLayerCount() const
     return AllLayers.Num();
 }
 
-TMap<FGuid, UFishingMapNode*> UFishingMapSubSystem::MakeNodeIndex() const
+int32 UFishingMapSubSystem::FindNodeIndex(const FGuid& NodeID) const
 {
-    TMap<FGuid, UFishingMapNode*> Index;
-    Index.Reserve(AllNodes.Num());
-    for (UFishingMapNode* Node : AllNodes)
+    auto Lookup = [this, &NodeID]() -> int32
     {
-        if (Node)
+        const int32* Found = NodeIndex.Find(NodeID);
+        if (!Found)
         {
-            Index.FindOrAdd(Node->NodeID, Node);
+            return INDEX_NONE;
+        }
+        const int32 Index = *Found;
+        const bool bCurrent = AllNodes.IsValidIndex(Index) && AllNodes[Index] && AllNodes[Index]->NodeID == NodeID;
+        return bCurrent ? Index : -2;
+    };
+    const int32 Index = Lookup();
+    if (Index >= 0)
+    {
+        return Index;
+    }
+    // Missing or out of date: AllNodes may have been changed by hand since the index was built.
+    RebuildNodeIndex();
+    return FMath::Max(Lookup(), int32(INDEX_NONE));
+}
+
+void UFishingMapSubSystem::RebuildNodeIndex() const
+{
+    NodeIndex.Reset();
+    NodeIndex.Reserve(AllNodes.Num());
+    for (int32 Index = 0; Index < AllNodes.Num(); ++Index)
+    {
+        if (AllNodes[Index])
+        {
+            NodeIndex.FindOrAdd(AllNodes[Index]->NodeID, Index);
         }
     }
-    return Index;
 }

@@ -111,8 +111,8 @@ public:
     FGuid PlayerPosNodeID;
 
 protected:
-    void GenerateNodes();
-    void CalculateNodePositions();
+    void GenerateNodes(const UMapConfigAsset* Config);
+    void CalculateNodePositions(const UMapConfigAsset* Config);
     void GenerateConnections();
     TArray<FSimpleConnection> GenerateNonCrossingConnections(int32 LowerLayerIndex, int32 UpperLayerIndex);
 
@@ -120,15 +120,26 @@ private:
     /** Appends NodeID and every node a path of connections leads to from it, each once. */
     void GetAllConnectedNodes(FGuid NodeID, TArray<FGuid>& OutNodeIDs);
 
-    /** The configuration the generation steps read: the one being generated with, else MapConfig. */
-    const UMapConfigAsset* GetGenerationConfig() const;
-    /** The id → node lookup of AllNodes; the first node wins, as in GetNode. */
-    TMap<FGuid, UFishingMapNode*> MakeNodeIndex() const;
+    /** The node's position in AllNodes through the kept index (the first node wins), or INDEX_NONE. The index is
+     *  built at generation; should AllNodes have been changed by hand since, it is built again. */
+    int32 FindNodeIndex(const FGuid& NodeID) const;
+    void RebuildNodeIndex() const;
     UFishingMapNode* CreateNode(int32 LayerIndex, int32 IndexInLayer, EMapNodeState State);
     void OpenNodeContent(const UFishingMapNode& Node);
     void OpenBattleLevel(const FSoftObjectPath& EnemyConfig);
     void GrantRandomSkill();
 
-    /** Set only while GenerateMapWithConfig runs; the caller keeps the configuration alive meanwhile. */
-    const UMapConfigAsset* GenerationConfig = nullptr;
+    /** Node id → position in AllNodes. */
+    mutable TMap<FGuid, int32> NodeIndex;
+    /** Per position in AllNodes, the move that last reached it: marks reachable nodes without a set per move. */
+    TArray<uint32> ReachedByMove;
+    uint32 MoveSerial = 0;
+    /** The nodes a move recolours and whether each is reachable, kept so that a move does not allocate them. */
+    struct FMoveScratch
+    {
+        TArray<TObjectPtr<UFishingMapNode>> Nodes;
+        TArray<bool> bReachable;
+    };
+    FMoveScratch MoveScratch;
+    bool bMoveScratchInUse = false;
 };

@@ -2,62 +2,176 @@
 
 uint64 GFrameCounter = 0;
 
+namespace
+{
+// A handle is the slot and its serial number: found in O(1), and stale once the slot holds another timer.
+uint64 MakeHandleValue(int32 Index, uint32 SerialNumber)
+{
+    return (uint64(SerialNumber) << 32) | uint64(uint32(Index));
+}
+} // namespace
+
+int32 FTimerManager::FindTimerIndex(FTimerHandle InHandle) const
+{
+    if (!InHandle.IsValid())
+    {
+        return INDEX_NONE;
+    }
+    const int32 Index = int32(uint32(InHandle.Handle));
+    const uint32 SerialNumber = uint32(InHandle.Handle >> 32);
+    if (!Timers.IsValidIndex(Index) || !Timers[Index].bInUse || Timers[Index].SerialNumber != SerialNumber)
+    {
+        return INDEX_NONE;
+    }
+    return Index;
+}
+
 FTimerManager::FTimerData* FTimerManager::FindTimer(FTimerHandle InHandle)
 {
-    auto Found = InHandle.IsValid() ? Timers.find(InHandle.Handle) : Timers.end();
-    return Found != Timers.end() ? &Found->second : nullptr;
+    const int32 Index = FindTimerIndex(InHandle);
+    return Index != INDEX_NONE ? &Timers[Index] : nullptr;
 }
 
 const FTimerManager::FTimerData* FTimerManager::FindTimer(FTimerHandle InHandle) const
 {
-    auto Found = InHandle.IsValid() ? Timers.find(InHandle.Handle) : Timers.end();
-    return Found != Timers.end() ? &Found->second : nullptr;
+    const int32 Index = FindTimerIndex(InHandle);
+    return Index != INDEX_NONE ? &Timers[Index] : nullptr;
 }
 
-FTimerHandle FTimerManager::AddTimer(FTimerData&& Data)
+FTimerHandle FTimerManager::AddTimer(FTimerData&& Data, int32& OutIndex)
 {
+    if (FreeSlots.Num() > 0)
+    {
+        OutIndex = FreeSlots.Pop();
+    }
+    else
+    {
+        OutIndex = Timers.AddDefaulted();
+    }
+    FTimerData& Slot = Timers[OutIndex];
+    const uint32 SerialNumber = Slot.SerialNumber + 1 == 0 ? 1 : Slot.SerialNumber + 1;
+    Slot = MoveTemp(Data);
+    Slot.SerialNumber = SerialNumber;
+    Slot.bInUse = true;
+    Slot.Order = ++LastOrder;
+    Slot.HeapIndex = INDEX_NONE;
     FTimerHandle NewHandle;
-    NewHandle.Handle = ++LastSerial;
-    Data.Serial = NewHandle.Handle;
-    Timers.emplace(NewHandle.Handle, MoveTemp(Data));
+    NewHandle.Handle = MakeHandleValue(OutIndex, SerialNumber);
     return NewHandle;
 }
 
-void FTimerManager::Activate(uint64 Serial, FTimerData& Data)
+void FTimerManager::Activate(int32 Index)
 {
-    Data.Status = ETimerStatus::Active;
-    ActiveTimers.emplace(FActiveKey(Data.ExpireTime, Serial), Serial);
+    Timers[Index].Status = ETimerStatus::Active;
+    HeapPush(Index);
 }
 
-void FTimerManager::RemoveTimer(uint64 Serial)
+void FTimerManager::RemoveTimer(int32 Index)
 {
-    auto Found = Timers.find(Serial);
-    if (Found == Timers.end())
+    FTimerData& Data = Timers[Index];
+    if (Data.HeapIndex != INDEX_NONE)
     {
-        return;
-    }
-    FTimerData& Data = Found->second;
-    if (Data.Status == ETimerStatus::Active)
-    {
-        ActiveTimers.erase(FActiveKey(Data.ExpireTime, Serial));
+        HeapRemoveAt(Data.HeapIndex); // active, or running its callback
     }
     else if (Data.Status == ETimerStatus::Pending)
     {
-        PendingTimers.RemoveSingle(Serial);
+        PendingTimers.RemoveSingle(Index);
     }
-    if (CurrentlyExecutingTimer == Serial)
+    if (CurrentlyExecutingTimer == Index)
     {
-        CurrentlyExecutingTimer = 0;
+        CurrentlyExecutingTimer = INDEX_NONE;
     }
-    Timers.erase(Found);
+    Data.bInUse = false;
+    if (Index == ExecutingIndex)
+    {
+        // Its callback is running: the delegate and the slot are let go once it returns.
+        bExecutingRemoved = true;
+        return;
+    }
+    ReleaseSlot(Index);
+}
+
+void FTimerManager::ReleaseSlot(int32 Index)
+{
+    FTimerData& Data = Timers[Index];
+    Data.Delegate.Unbind();
+    Data.bInUse = false;
+    Data.HeapIndex = INDEX_NONE;
+    FreeSlots.Add(Index);
+}
+
+void FTimerManager::HeapPlace(int32 Position, const FHeapEntry& Entry)
+{
+    ActiveHeap[Position] = Entry;
+    Timers[Entry.Index].HeapIndex = Position;
+}
+
+void FTimerManager::HeapPush(int32 Index)
+{
+    const FTimerData& Data = Timers[Index];
+    const int32 Position = ActiveHeap.Add(FHeapEntry{Data.ExpireTime, Data.Order, Index});
+    Timers[Index].HeapIndex = Position;
+    HeapSiftUp(Position);
+}
+
+void FTimerManager::HeapRemoveAt(int32 Position)
+{
+    Timers[ActiveHeap[Position].Index].HeapIndex = INDEX_NONE;
+    const FHeapEntry Last = ActiveHeap.Pop();
+    if (Position == ActiveHeap.Num())
+    {
+        return;
+    }
+    HeapPlace(Position, Last);
+    HeapSiftUp(Position);
+    HeapSiftDown(Timers[Last.Index].HeapIndex);
+}
+
+void FTimerManager::HeapSiftUp(int32 Position)
+{
+    const FHeapEntry Entry = ActiveHeap[Position];
+    while (Position > 0)
+    {
+        const int32 Parent = (Position - 1) / 2;
+        if (!(Entry < ActiveHeap[Parent]))
+        {
+            break;
+        }
+        HeapPlace(Position, ActiveHeap[Parent]);
+        Position = Parent;
+    }
+    HeapPlace(Position, Entry);
+}
+
+void FTimerManager::HeapSiftDown(int32 Position)
+{
+    const FHeapEntry Entry = ActiveHeap[Position];
+    const int32 Count = ActiveHeap.Num();
+    for (;;)
+    {
+        const int32 Left = Position * 2 + 1;
+        if (Left >= Count)
+        {
+            break;
+        }
+        const int32 Right = Left + 1;
+        const int32 Child = Right < Count && ActiveHeap[Right] < ActiveHeap[Left] ? Right : Left;
+        if (!(ActiveHeap[Child] < Entry))
+        {
+            break;
+        }
+        HeapPlace(Position, ActiveHeap[Child]);
+        Position = Child;
+    }
+    HeapPlace(Position, Entry);
 }
 
 void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& InDelegate, float InRate,
                                      bool InbLoop, float InFirstDelay)
 {
-    if (FindTimer(InOutHandle))
+    if (const int32 Existing = FindTimerIndex(InOutHandle); Existing != INDEX_NONE)
     {
-        RemoveTimer(InOutHandle.Handle);
+        RemoveTimer(Existing);
     }
     if (InRate <= 0.f)
     {
@@ -72,19 +186,20 @@ void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, const FTimerDele
     NewTimer.bRequiresDelegate = InDelegate.IsBound();
     const double FirstDelay = InFirstDelay >= 0.f ? double(InFirstDelay) : double(InRate);
 
+    int32 Index = INDEX_NONE;
     if (HasBeenTickedThisFrame())
     {
         NewTimer.ExpireTime = InternalTime + FirstDelay;
-        InOutHandle = AddTimer(MoveTemp(NewTimer));
-        Activate(InOutHandle.Handle, Timers.at(InOutHandle.Handle));
+        InOutHandle = AddTimer(MoveTemp(NewTimer), Index);
+        Activate(Index);
     }
     else
     {
         // This frame's delta must not count toward it: it starts at the end of this frame's timer tick.
         NewTimer.ExpireTime = FirstDelay;
         NewTimer.Status = ETimerStatus::Pending;
-        InOutHandle = AddTimer(MoveTemp(NewTimer));
-        PendingTimers.Add(InOutHandle.Handle);
+        InOutHandle = AddTimer(MoveTemp(NewTimer), Index);
+        PendingTimers.Add(Index);
     }
 }
 
@@ -96,16 +211,17 @@ FTimerHandle FTimerManager::InternalSetTimerForNextTick(const FTimerDelegate& In
     NewTimer.bLoop = false;
     NewTimer.bRequiresDelegate = true;
     NewTimer.ExpireTime = InternalTime;
-    FTimerHandle NewHandle = AddTimer(MoveTemp(NewTimer));
-    Activate(NewHandle.Handle, Timers.at(NewHandle.Handle));
+    int32 Index = INDEX_NONE;
+    FTimerHandle NewHandle = AddTimer(MoveTemp(NewTimer), Index);
+    Activate(Index);
     return NewHandle;
 }
 
 void FTimerManager::ClearTimer(FTimerHandle& InHandle)
 {
-    if (FindTimer(InHandle))
+    if (const int32 Index = FindTimerIndex(InHandle); Index != INDEX_NONE)
     {
-        RemoveTimer(InHandle.Handle);
+        RemoveTimer(Index);
     }
     InHandle.Invalidate();
 }
@@ -116,23 +232,19 @@ void FTimerManager::ClearAllTimersForObject(const void* Object)
     {
         return;
     }
-    TArray<uint64> ToRemove;
-    for (const auto& [Serial, Data] : Timers)
+    for (int32 Index = 0; Index < Timers.Num(); ++Index)
     {
-        if (Data.Delegate.IsBoundToObject(Object))
+        if (Timers[Index].bInUse && Timers[Index].Delegate.IsBoundToObject(Object))
         {
-            ToRemove.Add(Serial);
+            RemoveTimer(Index);
         }
-    }
-    for (uint64 Serial : ToRemove)
-    {
-        RemoveTimer(Serial);
     }
 }
 
 void FTimerManager::PauseTimer(FTimerHandle InHandle)
 {
-    FTimerData* Data = FindTimer(InHandle);
+    const int32 Index = FindTimerIndex(InHandle);
+    FTimerData* Data = Index != INDEX_NONE ? &Timers[Index] : nullptr;
     if (!Data || Data->Status == ETimerStatus::Paused)
     {
         return;
@@ -140,16 +252,17 @@ void FTimerManager::PauseTimer(FTimerHandle InHandle)
     switch (Data->Status)
     {
     case ETimerStatus::Active:
-        ActiveTimers.erase(FActiveKey(Data->ExpireTime, Data->Serial));
+        HeapRemoveAt(Data->HeapIndex);
         Data->ExpireTime -= InternalTime;
         break;
     case ETimerStatus::Pending:
-        PendingTimers.RemoveSingle(Data->Serial);
+        PendingTimers.RemoveSingle(Index);
         break;
     case ETimerStatus::Executing:
         // Paused while running: the remaining repeats of this frame are skipped and a loop resumes a period later.
+        HeapRemoveAt(Data->HeapIndex);
         Data->ExpireTime = Data->Rate;
-        CurrentlyExecutingTimer = 0;
+        CurrentlyExecutingTimer = INDEX_NONE;
         break;
     default:
         break;
@@ -159,7 +272,8 @@ void FTimerManager::PauseTimer(FTimerHandle InHandle)
 
 void FTimerManager::UnPauseTimer(FTimerHandle InHandle)
 {
-    FTimerData* Data = FindTimer(InHandle);
+    const int32 Index = FindTimerIndex(InHandle);
+    FTimerData* Data = Index != INDEX_NONE ? &Timers[Index] : nullptr;
     if (!Data || Data->Status != ETimerStatus::Paused)
     {
         return;
@@ -167,12 +281,12 @@ void FTimerManager::UnPauseTimer(FTimerHandle InHandle)
     if (HasBeenTickedThisFrame())
     {
         Data->ExpireTime += InternalTime;
-        Activate(Data->Serial, *Data);
+        Activate(Index);
     }
     else
     {
         Data->Status = ETimerStatus::Pending;
-        PendingTimers.Add(Data->Serial);
+        PendingTimers.Add(Index);
     }
 }
 
@@ -243,59 +357,78 @@ void FTimerManager::Tick(float DeltaTime)
     }
     InternalTime += DeltaTime;
 
-    while (!ActiveTimers.empty())
+    while (ActiveHeap.Num() > 0)
     {
-        const auto Top = ActiveTimers.begin();
-        const uint64 Serial = Top->second;
-        FTimerData* Data = &Timers.at(Serial);
-        // Strictly greater: a timer due exactly now waits for the next frame.
-        if (!(InternalTime > Data->ExpireTime))
+        const FHeapEntry Top = ActiveHeap[0];
+        // Strictly greater: a timer due exactly now waits for the next frame. A timer whose callback runs stays
+        // on top until it returns, so a tick from inside a callback fires nothing.
+        const int32 Index = Top.Index;
+        if (!(InternalTime > Top.ExpireTime) || Timers[Index].Status == ETimerStatus::Executing)
         {
             break;
         }
-        ActiveTimers.erase(Top);
-        Data->Status = ETimerStatus::Executing;
-        CurrentlyExecutingTimer = Serial;
+        FTimerData& Firing = Timers[Index];
+        Firing.Status = ETimerStatus::Executing;
+        CurrentlyExecutingTimer = Index;
+        ExecutingIndex = Index;
+        bExecutingRemoved = false;
 
         const int32 CallCount =
-            Data->bLoop ? FMath::TruncToInt((InternalTime - Data->ExpireTime) / double(Data->Rate)) + 1 : 1;
+            Firing.bLoop ? FMath::TruncToInt((InternalTime - Firing.ExpireTime) / double(Firing.Rate)) + 1 : 1;
         for (int32 CallIndex = 0; CallIndex < CallCount; ++CallIndex)
         {
-            // A copy runs, so a callback that clears its own timer does not destroy what is running. A delegate
-            // whose object is garbage is skipped; the timer ends below.
-            const FTimerDelegate Running = Data->Delegate;
-            Running.ExecuteIfBound();
-            auto Found = Timers.find(Serial);
-            Data = Found != Timers.end() ? &Found->second : nullptr;
-            if (!Data || Data->Status != ETimerStatus::Executing || CurrentlyExecutingTimer != Serial)
+            // Runs in place: a callback may grow the table (the delegate's callable stays put) or clear its own
+            // timer (the slot is let go after the call). A delegate whose object is gone is skipped; the timer
+            // ends below.
+            Timers[Index].Delegate.ExecuteIfBound();
+            if (bExecutingRemoved || Timers[Index].Status != ETimerStatus::Executing ||
+                CurrentlyExecutingTimer != Index)
             {
                 break;
             }
         }
-
-        if (Data && Data->Status == ETimerStatus::Executing && CurrentlyExecutingTimer == Serial)
+        ExecutingIndex = INDEX_NONE;
+        if (bExecutingRemoved)
         {
-            CurrentlyExecutingTimer = 0;
-            if (Data->bLoop && (!Data->bRequiresDelegate || Data->Delegate.IsBound()))
-            {
-                Data->ExpireTime += double(CallCount) * double(Data->Rate);
-                Activate(Serial, *Data);
-            }
-            else
-            {
-                Timers.erase(Serial);
-            }
+            bExecutingRemoved = false;
+            ReleaseSlot(Index); // cleared from its callback, which took it off the heap
+            continue;
+        }
+
+        FTimerData& Data = Timers[Index];
+        if (Data.Status != ETimerStatus::Executing || CurrentlyExecutingTimer != Index)
+        {
+            continue; // paused from its callback
+        }
+        CurrentlyExecutingTimer = INDEX_NONE;
+        if (Data.bLoop && (!Data.bRequiresDelegate || Data.Delegate.IsBound()))
+        {
+            // Re-armed where it stands: its expiry only grows, so one sift down puts it in place.
+            Data.ExpireTime += double(CallCount) * double(Data.Rate);
+            Data.Status = ETimerStatus::Active;
+            ActiveHeap[Data.HeapIndex].ExpireTime = Data.ExpireTime;
+            HeapSiftDown(Data.HeapIndex);
+        }
+        else
+        {
+            HeapRemoveAt(Data.HeapIndex);
+            ReleaseSlot(Index);
         }
     }
 
     LastTickedFrame = GFrameCounter;
 
     // Timers set before this point, during this frame, start counting now.
-    for (uint64 Serial : TArray<uint64>(MoveTemp(PendingTimers)))
+    if (PendingTimers.Num() == 0)
     {
-        FTimerData& Data = Timers.at(Serial);
-        Data.ExpireTime += InternalTime;
-        Activate(Serial, Data);
+        return;
     }
-    PendingTimers.Reset();
+    Swap(StartingTimers, PendingTimers);
+    for (const int32 Index : StartingTimers)
+    {
+        FTimerData& Data = Timers[Index];
+        Data.ExpireTime += InternalTime;
+        Activate(Index);
+    }
+    StartingTimers.Reset();
 }

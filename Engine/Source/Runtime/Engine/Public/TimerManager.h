@@ -7,9 +7,7 @@
 #include "UObject/Object.h"
 #include "UObject/WeakObjectPtr.h"
 
-#include <map>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 class UGameInstance;
@@ -64,7 +62,7 @@ public:
     void BindLambda(TFunction<void()> InFunction)
     {
         Unbind();
-        Function = MoveTemp(InFunction);
+        Function.BindLambda(MoveTemp(InFunction));
     }
     template <class UserClass> void BindWeakLambda(UserClass* InObject, TFunction<void()> InFunction)
     {
@@ -72,19 +70,20 @@ public:
     }
     void Unbind()
     {
-        Function = nullptr;
+        Function.Unbind();
         Object.Reset();
         ObjectAddress = nullptr;
     }
 
-    /** Has a function, and its object (when it has one) is not garbage. */
-    bool IsBound() const { return Function && (!ObjectAddress || Object.IsValid()); }
+    /** Has a function, and its object (when it has one) is not garbage: asked of the object's slot and serial
+     *  number, never of its address, which a new object may have taken. */
+    bool IsBound() const { return Function.IsBound() && (!ObjectAddress || Object.IsValid()); }
     bool IsBoundToObject(const void* InObject) const { return ObjectAddress && ObjectAddress == InObject; }
     UObject* GetUObject() const { return Object.Get(); }
     void Execute() const
     {
         checkf(IsBound(), TEXT("Executing an unbound timer delegate"));
-        Function();
+        Function.Execute();
     }
     bool ExecuteIfBound() const
     {
@@ -92,7 +91,7 @@ public:
         {
             return false;
         }
-        Function();
+        Function.Execute();
         return true;
     }
 
@@ -101,12 +100,13 @@ private:
     {
         static_assert(std::is_base_of_v<UObject, UserClass>, "Timers bind objects weakly: UserClass must be a UObject");
         Unbind();
-        Function = MoveTemp(InFunction);
+        Function.BindLambda(MoveTemp(InFunction));
         Object = static_cast<const UObject*>(InObject);
         ObjectAddress = static_cast<const UObject*>(InObject);
     }
 
-    TFunction<void()> Function;
+    /** Boxed on the heap, so the timer runs it in place even while the timer table grows under the call. */
+    TDelegate<void()> Function;
     FWeakObjectPtr Object;
     const void* ObjectAddress = nullptr;
 };
@@ -203,30 +203,59 @@ private:
         bool bLoop = false;
         /** Object-bound timers end once their delegate can no longer run. */
         bool bRequiresDelegate = false;
+        bool bInUse = false;
         ETimerStatus Status = ETimerStatus::Active;
         /** The expiry on the clock while active; the time left while pending or paused. */
         double ExpireTime = 0.0;
-        uint64 Serial = 0;
+        /** Ties in expiry fire in the order the timers were set. */
+        uint64 Order = 0;
+        /** Where it stands in the active heap, while active. */
+        int32 HeapIndex = INDEX_NONE;
+        /** Part of the handle: a reused slot never answers to the handle of its earlier timer. */
+        uint32 SerialNumber = 0;
     };
-
-    using FActiveKey = std::pair<double, uint64>;
 
     void InternalSetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& InDelegate, float InRate, bool InbLoop,
                           float InFirstDelay);
     FTimerHandle InternalSetTimerForNextTick(const FTimerDelegate& InDelegate);
+    /** The slot of the handle's timer, or INDEX_NONE. */
+    int32 FindTimerIndex(FTimerHandle InHandle) const;
     FTimerData* FindTimer(FTimerHandle InHandle);
     const FTimerData* FindTimer(FTimerHandle InHandle) const;
-    FTimerHandle AddTimer(FTimerData&& Data);
-    void Activate(uint64 Serial, FTimerData& Data);
-    void RemoveTimer(uint64 Serial);
+    FTimerHandle AddTimer(FTimerData&& Data, int32& OutIndex);
+    void Activate(int32 Index);
+    void RemoveTimer(int32 Index);
+    void ReleaseSlot(int32 Index);
+
+    // The active timers: a binary min-heap by (expiry, order) whose entries carry their keys, so sifting reads
+    // only the heap.
+    struct FHeapEntry
+    {
+        double ExpireTime = 0.0;
+        uint64 Order = 0;
+        int32 Index = INDEX_NONE;
+        bool operator<(const FHeapEntry& Other) const
+        {
+            return ExpireTime != Other.ExpireTime ? ExpireTime < Other.ExpireTime : Order < Other.Order;
+        }
+    };
+    void HeapPush(int32 Index);
+    void HeapRemoveAt(int32 Position);
+    void HeapSiftUp(int32 Position);
+    void HeapSiftDown(int32 Position);
+    void HeapPlace(int32 Position, const FHeapEntry& Entry);
 
     UGameInstance* OwningGameInstance = nullptr;
     double InternalTime = 0.0;
     uint64 LastTickedFrame = ~uint64(0);
-    uint64 LastSerial = 0;
-    uint64 CurrentlyExecutingTimer = 0;
-    std::unordered_map<uint64, FTimerData> Timers;
-    /** Active timers by expiry, ties in the order they were set. */
-    std::map<FActiveKey, uint64> ActiveTimers;
-    TArray<uint64> PendingTimers;
+    uint64 LastOrder = 0;
+    /** The slot whose callback runs, and whether it was cleared meanwhile (its delegate lives until it returns). */
+    int32 ExecutingIndex = INDEX_NONE;
+    bool bExecutingRemoved = false;
+    int32 CurrentlyExecutingTimer = INDEX_NONE;
+    TArray<FTimerData> Timers;
+    TArray<int32> FreeSlots;
+    TArray<FHeapEntry> ActiveHeap;
+    TArray<int32> PendingTimers;
+    TArray<int32> StartingTimers;
 };

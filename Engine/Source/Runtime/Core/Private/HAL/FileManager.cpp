@@ -33,6 +33,21 @@ IFileManager& IFileManager::Get()
     return Instance;
 }
 
+namespace
+{
+uint64 GFileSystemChangeSerial = 0;
+}
+
+uint64 IFileManager::GetChangeSerial()
+{
+    return GFileSystemChangeSerial;
+}
+
+void IFileManager::NoteChange()
+{
+    ++GFileSystemChangeSerial;
+}
+
 bool IFileManager::FileExists(const TCHAR* Filename) const
 {
     std::error_code Error;
@@ -61,6 +76,7 @@ bool IFileManager::MakeDirectory(const TCHAR* Path, bool Tree) const
 
 bool IFileManager::Delete(const TCHAR* Filename, bool RequireExists, bool EvenReadOnly, bool Quiet) const
 {
+    NoteChange();
     (void)EvenReadOnly;
     (void)Quiet;
     std::error_code Error;
@@ -73,6 +89,7 @@ bool IFileManager::Delete(const TCHAR* Filename, bool RequireExists, bool EvenRe
 
 bool IFileManager::DeleteDirectory(const TCHAR* Path, bool RequireExists, bool Tree) const
 {
+    NoteChange();
     std::error_code Error;
     if (!fs::is_directory(Path, Error))
     {
@@ -92,6 +109,7 @@ bool IFileManager::DeleteDirectory(const TCHAR* Path, bool RequireExists, bool T
 bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace, bool bEvenIfReadOnly, bool bAttributes,
                         bool bDoNotRetryOrError) const
 {
+    NoteChange();
     (void)bEvenIfReadOnly;
     (void)bAttributes;
     (void)bDoNotRetryOrError;
@@ -112,6 +130,7 @@ bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace, bool
 
 bool IFileManager::Copy(const TCHAR* Dest, const TCHAR* Src, bool bReplace) const
 {
+    NoteChange();
     std::error_code Error;
     const fs::path DestPath(Dest);
     if (DestPath.has_parent_path())

@@ -24,6 +24,7 @@ bool ReadAllBytes(const TCHAR* Filename, std::string& OutBytes)
 
 bool WriteAllBytes(const TCHAR* Filename, const char* Data, size_t Size)
 {
+    IFileManager::NoteChange();
     std::error_code Error;
     const std::filesystem::path Path(Filename);
     if (Path.has_parent_path())

@@ -1,5 +1,7 @@
 #include "Misc/Paths.h"
 
+#include "HAL/FileManager.h"
+
 #include "Math/UnrealMathUtility.h"
 
 #include <filesystem>
@@ -198,6 +200,7 @@ FString FPaths::ProjectSavedDir()
 
 void FPaths::SetProjectDir(const FString& InProjectDir)
 {
+    IFileManager::NoteChange();
     FProjectRoots& Roots = GetRoots();
     Roots.ProjectDir = WithTrailingSlash(InProjectDir);
     Roots.ContentDir = Roots.ProjectDir + TEXT("Content/");
@@ -207,6 +210,7 @@ void FPaths::SetProjectDir(const FString& InProjectDir)
 
 void FPaths::SetProjectRoots(const FString& InContentDir, const FString& InConfigDir, const FString& InSavedDir)
 {
+    IFileManager::NoteChange();
     FProjectRoots& Roots = GetRoots();
     Roots.ContentDir = WithTrailingSlash(InContentDir);
     Roots.ConfigDir = WithTrailingSlash(InConfigDir);

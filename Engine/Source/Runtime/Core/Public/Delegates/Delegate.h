@@ -4,6 +4,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
+#include "Delegates/DelegateBinding.h"
 #include "Delegates/IDelegateInstance.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/Function.h"
@@ -14,22 +15,32 @@
 #include <type_traits>
 #include <utility>
 
-/**
- * Whether the object a UObject-style binding (BindUObject, BindWeakLambda, AddUObject, AddWeakLambda) holds is
- * still alive. Any object counts as alive here; CoreUObject adds an overload for UObject, which overload
- * resolution prefers for every class derived from it.
- */
-inline bool IsDelegateObjectAlive(const void*)
-{
-    return true;
-}
-
 namespace UE::Delegates::Private
 {
-template <typename UserClass> TFunction<bool()> MakeObjectAliveCheck(UserClass* Object)
+/** A callable on the heap, with the functions a binding record calls it through. */
+template <typename FunctorType, typename RetType, typename... ParamTypes> struct TCallableBox
 {
-    return [Object]() { return IsDelegateObjectAlive(Object); };
-}
+    FunctorType Functor;
+
+    static RetType Invoke(void* Box, ParamTypes... Params)
+    {
+        return std::invoke(static_cast<TCallableBox*>(Box)->Functor, std::forward<ParamTypes>(Params)...);
+    }
+    static void Destroy(void* Box) { delete static_cast<TCallableBox*>(Box); }
+    static void* Clone(const void* Box) { return new TCallableBox(*static_cast<const TCallableBox*>(Box)); }
+};
+
+template <typename RetType, typename... ParamTypes> struct TBindingCall
+{
+    using FInvoke = RetType (*)(void*, ParamTypes...);
+    /** The record is read into locals first: the call may move or free the list the record sits in. */
+    static RetType Call(const FDelegateBinding& Binding, ParamTypes... Params)
+    {
+        const FInvoke Invoke = reinterpret_cast<FInvoke>(Binding.Invoke);
+        void* const Callable = Binding.Callable;
+        return Invoke(Callable, std::forward<ParamTypes>(Params)...);
+    }
+};
 } // namespace UE::Delegates::Private
 
 template <typename FuncType> class TDelegate;
@@ -44,49 +55,70 @@ public:
 
     TDelegate() = default;
     TDelegate(std::nullptr_t) {}
+    TDelegate(const TDelegate& Other) : Binding(Other.Binding.Duplicate()) {}
+    TDelegate(TDelegate&& Other) noexcept : Binding(Other.Binding) { Other.Binding = FDelegateBinding(); }
+    TDelegate& operator=(const TDelegate& Other)
+    {
+        if (this != &Other)
+        {
+            FDelegateBinding Copy = Other.Binding.Duplicate();
+            Binding.Free();
+            Binding = Copy;
+        }
+        return *this;
+    }
+    TDelegate& operator=(TDelegate&& Other) noexcept
+    {
+        if (this != &Other)
+        {
+            Binding.Free();
+            Binding = Other.Binding;
+            Other.Binding = FDelegateBinding();
+        }
+        return *this;
+    }
+    ~TDelegate() { Binding.Free(); }
 
     // --- Creation --------------------------------------------------------------------------------------------------
     /** Payload values, if any, are passed after the call's own parameters. */
     template <typename FunctorType, typename... VarTypes>
     static TDelegate CreateLambda(FunctorType&& Functor, VarTypes... Vars)
     {
-        return Make(BindPayload(std::forward<FunctorType>(Functor), std::move(Vars)...), nullptr, nullptr);
+        return Make(BindPayload(std::forward<FunctorType>(Functor), std::move(Vars)...), FDelegateUserObject());
     }
     template <typename StaticFuncType, typename... VarTypes>
     static TDelegate CreateStatic(StaticFuncType Func, VarTypes... Vars)
     {
-        return Make(BindPayload(Func, std::move(Vars)...), nullptr, nullptr);
+        return Make(BindPayload(Func, std::move(Vars)...), FDelegateUserObject());
     }
     /** The object is not tracked: it must outlive the binding. */
     template <typename UserClass, typename MethodType, typename... VarTypes>
     static TDelegate CreateRaw(UserClass* Object, MethodType Method, VarTypes... Vars)
     {
-        return Make(BindMethod(Object, Method, std::move(Vars)...), Object, nullptr);
+        FDelegateUserObject User;
+        User.Address = Object;
+        return Make(BindMethod(Object, Method, std::move(Vars)...), User);
     }
     /** Skipped (and unbound as far as IsBound tells) once the object is no longer alive. */
     template <typename UserClass, typename MethodType, typename... VarTypes>
     static TDelegate CreateUObject(UserClass* Object, MethodType Method, VarTypes... Vars)
     {
-        return Make(BindMethod(Object, Method, std::move(Vars)...), Object,
-                    UE::Delegates::Private::MakeObjectAliveCheck(Object));
+        return Make(BindMethod(Object, Method, std::move(Vars)...),
+                    UE::Delegates::Private::MakeDelegateUserObject(Object));
     }
     template <typename UserClass, typename FunctorType, typename... VarTypes>
     static TDelegate CreateWeakLambda(UserClass* Object, FunctorType&& Functor, VarTypes... Vars)
     {
-        return Make(BindPayload(std::forward<FunctorType>(Functor), std::move(Vars)...), Object,
-                    UE::Delegates::Private::MakeObjectAliveCheck(Object));
+        return Make(BindPayload(std::forward<FunctorType>(Functor), std::move(Vars)...),
+                    UE::Delegates::Private::MakeDelegateUserObject(Object));
     }
     /** Holds the object weakly. */
     template <typename UserClass, ESPMode Mode, typename MethodType, typename... VarTypes>
     static TDelegate CreateSP(const TSharedRef<UserClass, Mode>& Object, MethodType Method, VarTypes... Vars)
     {
-        std::weak_ptr<UserClass> Weak = Object.GetStd();
-        auto Invoke = [Weak, Method, ... Payload = std::move(Vars)](ParamTypes... Params) mutable -> RetType
-        {
-            const std::shared_ptr<UserClass> Pinned = Weak.lock();
-            return std::invoke(Method, Pinned.get(), std::forward<ParamTypes>(Params)..., Payload...);
-        };
-        return Make(std::move(Invoke), Object.GetStd().get(), [Weak]() { return !Weak.expired(); });
+        auto Call = [Method, ... Payload = std::move(Vars)](UserClass* Pinned, ParamTypes... Params) mutable -> RetType
+        { return std::invoke(Method, Pinned, std::forward<ParamTypes>(Params)..., Payload...); };
+        return MakeShared(Object, std::move(Call));
     }
     template <typename UserClass, ESPMode Mode, typename MethodType, typename... VarTypes>
     static TDelegate CreateSP(const TSharedPtr<UserClass, Mode>& Object, MethodType Method, VarTypes... Vars)
@@ -104,9 +136,10 @@ public:
     template <typename UserClass, ESPMode Mode, typename FunctorType, typename... VarTypes>
     static TDelegate CreateSPLambda(const TSharedRef<UserClass, Mode>& Object, FunctorType&& Functor, VarTypes... Vars)
     {
-        std::weak_ptr<UserClass> Weak = Object.GetStd();
-        return Make(BindPayload(std::forward<FunctorType>(Functor), std::move(Vars)...), Object.GetStd().get(),
-                    [Weak]() { return !Weak.expired(); });
+        auto Call = [Inner = BindPayload(std::forward<FunctorType>(Functor), std::move(Vars)...)](
+                        UserClass*, ParamTypes... Params) mutable -> RetType
+        { return std::invoke(Inner, std::forward<ParamTypes>(Params)...); };
+        return MakeShared(Object, std::move(Call));
     }
 
     // --- Binding ---------------------------------------------------------------------------------------------------
@@ -142,15 +175,18 @@ public:
 
     // --- Queries and calls -----------------------------------------------------------------------------------------
     /** Bound, and the object of an object-bound binding still alive. */
-    bool IsBound() const { return Function && (!AliveCheck || AliveCheck()); }
-    bool IsBoundToObject(const void* InUserObject) const { return InUserObject && BoundObject == InUserObject; }
-    const void* GetObjectForBinding() const { return BoundObject; }
-    FDelegateHandle GetHandle() const { return Handle; }
+    bool IsBound() const { return Binding.IsAlive(); }
+    bool IsBoundToObject(const void* InUserObject) const
+    {
+        return InUserObject && Binding.IsSet() && Binding.Object.Address == InUserObject;
+    }
+    const void* GetObjectForBinding() const { return Binding.Object.Address; }
+    FDelegateHandle GetHandle() const { return Binding.Handle; }
 
     RetType Execute(ParamTypes... Params) const
     {
         checkf(IsBound(), TEXT("Executing an unbound delegate (or one whose object is gone)"));
-        return Function(std::forward<ParamTypes>(Params)...);
+        return FCall::Call(Binding, std::forward<ParamTypes>(Params)...);
     }
     /** Calls the binding when there is a live one; returns whether it did. */
     bool ExecuteIfBound(ParamTypes... Params) const requires std::is_void_v<RetType>
@@ -159,13 +195,15 @@ public:
         {
             return false;
         }
-        Function(std::forward<ParamTypes>(Params)...);
+        FCall::Call(Binding, std::forward<ParamTypes>(Params)...);
         return true;
     }
 
     explicit operator bool() const { return IsBound(); }
 
 private:
+    using FCall = UE::Delegates::Private::TBindingCall<RetType, ParamTypes...>;
+
     template <typename FunctorType, typename... VarTypes>
     static auto BindPayload(FunctorType&& Functor, VarTypes... Vars)
     {
@@ -187,21 +225,42 @@ private:
         return [Object, Method, ... Payload = std::move(Vars)](ParamTypes... Params) mutable -> RetType
         { return std::invoke(Method, Object, std::forward<ParamTypes>(Params)..., Payload...); };
     }
-    template <typename InvokeType>
-    static TDelegate Make(InvokeType&& Invoke, const void* Object, TFunction<bool()> InAliveCheck)
+    template <typename InvokeType> static TDelegate Make(InvokeType&& Invoke, const FDelegateUserObject& User)
     {
+        using FBox = UE::Delegates::Private::TCallableBox<std::decay_t<InvokeType>, RetType, ParamTypes...>;
         TDelegate Result;
-        Result.Function = TFunction<RetType(ParamTypes...)>(std::forward<InvokeType>(Invoke));
-        Result.AliveCheck = std::move(InAliveCheck);
-        Result.BoundObject = Object;
-        Result.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
+        Result.Binding.Callable = new FBox{std::forward<InvokeType>(Invoke)};
+        Result.Binding.Invoke = reinterpret_cast<void*>(&FBox::Invoke);
+        Result.Binding.Destroy = &FBox::Destroy;
+        Result.Binding.Clone = &FBox::Clone;
+        Result.Binding.Object = User;
+        Result.Binding.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
         return Result;
     }
+    /** Shared-pointer bindings: the box holds the object weakly, and liveness asks it. */
+    template <typename UserClass, typename CallType> struct TSharedCall
+    {
+        std::weak_ptr<UserClass> Weak;
+        CallType Call;
+        RetType operator()(ParamTypes... Params)
+        {
+            const std::shared_ptr<UserClass> Pinned = Weak.lock();
+            return std::invoke(Call, Pinned.get(), std::forward<ParamTypes>(Params)...);
+        }
+    };
+    template <typename UserClass, ESPMode Mode, typename CallType>
+    static TDelegate MakeShared(const TSharedRef<UserClass, Mode>& Object, CallType&& Call)
+    {
+        using FShared = TSharedCall<UserClass, std::decay_t<CallType>>;
+        using FBox = UE::Delegates::Private::TCallableBox<FShared, RetType, ParamTypes...>;
+        FDelegateUserObject User;
+        User.Address = Object.GetStd().get();
+        User.IsAlive = [](const FDelegateBinding& Binding)
+        { return !static_cast<const FBox*>(Binding.Callable)->Functor.Weak.expired(); };
+        return Make(FShared{Object.GetStd(), std::forward<CallType>(Call)}, User);
+    }
 
-    TFunction<RetType(ParamTypes...)> Function;
-    TFunction<bool()> AliveCheck;
-    const void* BoundObject = nullptr;
-    FDelegateHandle Handle;
+    FDelegateBinding Binding;
 };
 
 template <typename FuncType> class TMulticastDelegate;
@@ -209,6 +268,8 @@ template <typename FuncType> class TMulticastDelegate;
 /**
  * A list of bindings called by Broadcast, from the last added to the first. Bindings added during a broadcast
  * wait for the next one; bindings removed during it are not called; adding the same binding twice makes two.
+ * A broadcast walks the list in place: while one runs, removals only mark their binding, and the list is
+ * compacted when the outermost broadcast ends.
  */
 template <typename... ParamTypes> class TMulticastDelegate<void(ParamTypes...)>
 {
@@ -226,8 +287,23 @@ public:
         }
         return *this;
     }
-    TMulticastDelegate(TMulticastDelegate&&) = default;
-    TMulticastDelegate& operator=(TMulticastDelegate&&) = default;
+    TMulticastDelegate(TMulticastDelegate&& Other) noexcept
+        : Entries(MoveTemp(Other.Entries)), bNeedsCompaction(Other.bNeedsCompaction)
+    {
+        Other.Entries.Reset();
+    }
+    TMulticastDelegate& operator=(TMulticastDelegate&& Other) noexcept
+    {
+        if (this != &Other)
+        {
+            FreeAll();
+            Entries = MoveTemp(Other.Entries);
+            bNeedsCompaction = Other.bNeedsCompaction;
+            Other.Entries.Reset();
+        }
+        return *this;
+    }
+    ~TMulticastDelegate() { FreeAll(); }
 
     /** An unbound delegate adds nothing and gives an invalid handle. */
     FDelegateHandle Add(FDelegate Delegate)
@@ -237,7 +313,8 @@ public:
             return FDelegateHandle();
         }
         const FDelegateHandle Handle = Delegate.GetHandle();
-        Entries.Add(std::make_shared<FEntry>(FEntry{std::move(Delegate), false}));
+        Entries.Add(Delegate.Binding);
+        Delegate.Binding = FDelegateBinding(); // the list owns the box now
         return Handle;
     }
     template <typename... ArgTypes> FDelegateHandle AddLambda(ArgTypes&&... Args)
@@ -278,7 +355,7 @@ public:
         }
         for (int32 Index = 0; Index < Entries.Num(); ++Index)
         {
-            if (!Entries[Index]->bRemoved && Entries[Index]->Delegate.GetHandle() == Handle)
+            if (!IsRemoved(Entries[Index]) && Entries[Index].Handle == Handle)
             {
                 RemoveEntryAt(Index);
                 return true;
@@ -292,7 +369,8 @@ public:
         int32 Removed = 0;
         for (int32 Index = Entries.Num() - 1; Index >= 0; --Index)
         {
-            if (!Entries[Index]->bRemoved && Entries[Index]->Delegate.IsBoundToObject(InUserObject))
+            const FDelegateBinding& Entry = Entries[Index];
+            if (!IsRemoved(Entry) && InUserObject && Entry.Object.Address == InUserObject)
             {
                 RemoveEntryAt(Index);
                 ++Removed;
@@ -304,28 +382,31 @@ public:
     {
         for (int32 Index = Entries.Num() - 1; Index >= 0; --Index)
         {
-            RemoveEntryAt(Index);
+            if (!IsRemoved(Entries[Index]))
+            {
+                RemoveEntryAt(Index);
+            }
         }
     }
 
     bool IsBound() const
     {
-        return Entries.ContainsByPredicate([](const std::shared_ptr<FEntry>& Entry)
-                                           { return !Entry->bRemoved && Entry->Delegate.IsBound(); });
+        return Entries.ContainsByPredicate([](const FDelegateBinding& Entry)
+                                           { return !IsRemoved(Entry) && Entry.IsAlive(); });
     }
     bool IsBoundToObject(const void* InUserObject) const
     {
-        return Entries.ContainsByPredicate(
-            [InUserObject](const std::shared_ptr<FEntry>& Entry)
-            { return !Entry->bRemoved && Entry->Delegate.IsBoundToObject(InUserObject); });
+        return InUserObject &&
+               Entries.ContainsByPredicate([InUserObject](const FDelegateBinding& Entry)
+                                           { return !IsRemoved(Entry) && Entry.Object.Address == InUserObject; });
     }
     /** Bindings held, including ones whose object is gone but that were not compacted away yet. */
     int32 GetNumBindings() const
     {
         int32 Count = 0;
-        for (const std::shared_ptr<FEntry>& Entry : Entries)
+        for (const FDelegateBinding& Entry : Entries)
         {
-            Count += Entry->bRemoved ? 0 : 1;
+            Count += IsRemoved(Entry) ? 0 : 1;
         }
         return Count;
     }
@@ -333,56 +414,82 @@ public:
     void Broadcast(ParamTypes... Params) const
     {
         ++BroadcastDepth;
+        // Bindings added by a handler land past the start; the walk goes down from where it began.
         for (int32 Index = Entries.Num() - 1; Index >= 0; --Index)
         {
-            // Held by a copy: the handler may add bindings (moving the array) or remove its own.
-            const std::shared_ptr<FEntry> Entry = Entries[Index];
-            if (!Entry->bRemoved && Entry->Delegate.IsBound())
+            const FDelegateBinding& Entry = Entries.GetData()[Index];
+            if (IsRemoved(Entry))
             {
-                Entry->Delegate.Execute(Params...);
+                continue;
             }
+            if (!Entry.IsAlive())
+            {
+                bNeedsCompaction = true;
+                continue;
+            }
+            FCall::Call(Entry, Params...);
         }
         --BroadcastDepth;
-        if (BroadcastDepth == 0)
+        if (BroadcastDepth == 0 && bNeedsCompaction)
         {
             Compact();
         }
     }
 
 private:
-    struct FEntry
-    {
-        FDelegate Delegate;
-        bool bRemoved = false;
-    };
+    using FCall = UE::Delegates::Private::TBindingCall<void, ParamTypes...>;
+
+    /** A removed binding keeps its callable until compaction, as it may be the one running. */
+    static bool IsRemoved(const FDelegateBinding& Entry) { return !Entry.Handle.IsValid(); }
 
     void RemoveEntryAt(int32 Index)
     {
-        Entries[Index]->bRemoved = true;
         if (BroadcastDepth == 0)
         {
+            Entries[Index].Free();
             Entries.RemoveAt(Index);
+            return;
         }
+        Entries[Index].Handle.Reset();
+        bNeedsCompaction = true;
     }
     /** Drops removed bindings and those whose object is gone. */
     void Compact() const
     {
-        Entries.RemoveAll([](const std::shared_ptr<FEntry>& Entry)
-                          { return Entry->bRemoved || !Entry->Delegate.IsBound(); });
+        bNeedsCompaction = false;
+        Entries.RemoveAll(
+            [](const FDelegateBinding& Entry)
+            {
+                if (!IsRemoved(Entry) && Entry.IsAlive())
+                {
+                    return false;
+                }
+                FDelegateBinding(Entry).Free(); // the record is trivially copyable; its copy frees the same box
+                return true;
+            });
     }
     void CopyFrom(const TMulticastDelegate& Other)
     {
-        for (const std::shared_ptr<FEntry>& Entry : Other.Entries)
+        for (const FDelegateBinding& Entry : Other.Entries)
         {
-            if (!Entry->bRemoved)
+            if (!IsRemoved(Entry))
             {
-                Entries.Add(std::make_shared<FEntry>(FEntry{Entry->Delegate, false}));
+                Entries.Add(Entry.Duplicate());
             }
         }
     }
+    void FreeAll()
+    {
+        for (FDelegateBinding& Entry : Entries)
+        {
+            Entry.Free();
+        }
+        Entries.Reset();
+    }
 
-    mutable TArray<std::shared_ptr<FEntry>> Entries;
+    mutable TArray<FDelegateBinding> Entries;
     mutable int32 BroadcastDepth = 0;
+    mutable bool bNeedsCompaction = false;
 };
 
 // --- Declaration macros ----------------------------------------------------------------------------------------------

@@ -10,6 +10,12 @@ class IFileManager
 public:
     CORE_API static IFileManager& Get();
 
+    /** Grows with every write, move, copy and deletion made through the stand-in's file helpers and with every
+     *  change of the project roots, so what caches the file system (the asset manager's scan) knows when to look
+     *  again. */
+    CORE_API static uint64 GetChangeSerial();
+    CORE_API static void NoteChange();
+
     CORE_API bool FileExists(const TCHAR* Filename) const;
     CORE_API bool DirectoryExists(const TCHAR* Directory) const;
     /** With Tree, missing parents are made too. True when the directory exists afterwards. */

@@ -1,6 +1,7 @@
 // The content loader behind StaticLoadObject, the saving of assets, and Blueprint stand-in defaults from content.
 #include "Serialization/JsonObjectSerializer.h"
 
+#include "HAL/FileManager.h"
 #include "Misc/Paths.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
@@ -76,6 +77,7 @@ bool ReadTextFile(const FString& FileName, std::string& OutText)
 /** Writes next to the target, then renames over it, so a failed write never leaves half a file. */
 bool WriteTextFile(const FString& FileName, const std::string& Text)
 {
+    IFileManager::NoteChange();
     const fs::path Target = ToPath(FileName);
     std::error_code Error;
     fs::create_directories(Target.parent_path(), Error);

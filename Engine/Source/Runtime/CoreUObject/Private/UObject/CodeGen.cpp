@@ -267,6 +267,12 @@ void ApplyStructSpecifiers(UScriptStruct& Struct, FKeyValueList Specifiers, FKey
 
 void NotifyEventRaised(const UObject* Object, const TCHAR* EventName)
 {
+    // Raised by every event body, ticks included: without listeners it must cost nothing.
+    if (RawEventHooks().IsEmpty())
+    {
+        return;
+    }
+    // A copy, since a hook may add or remove hooks.
     for (FEventRaisedHook Hook : TArray<FEventRaisedHook>(RawEventHooks()))
     {
         Hook(Object, EventName);

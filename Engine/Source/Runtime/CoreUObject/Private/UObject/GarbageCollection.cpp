@@ -48,17 +48,15 @@ public:
     int32 Collect()
     {
         FUObjectArray& Array = FUObjectArray::Get();
-        for (int32 Index = 0; Index < Array.Num(); ++Index)
+        // Only occupied slots are walked: the cost follows what is alive, not how many objects were ever made.
+        const TArray<UObject*>& Live = Array.GetLiveObjects();
+        for (UObject* Object : Live)
         {
-            if (UObject* Object = Array.GetObject(Index))
-            {
-                Object->bReachable = false;
-            }
+            Object->bReachable = false;
         }
-        for (int32 Index = 0; Index < Array.Num(); ++Index)
+        for (UObject* Object : Live)
         {
-            UObject* Object = Array.GetObject(Index);
-            if (Object && (Object->IsRooted() || Object->HasAnyFlags(RF_ClassDefaultObject)))
+            if (Object->IsRooted() || Object->HasAnyFlags(RF_ClassDefaultObject))
             {
                 Mark(Object);
             }
@@ -73,10 +71,9 @@ public:
         }
 
         TArray<UObject*> Unreachable;
-        for (int32 Index = 0; Index < Array.Num(); ++Index)
+        for (UObject* Object : Live)
         {
-            UObject* Object = Array.GetObject(Index);
-            if (Object && !Object->bReachable)
+            if (!Object->bReachable)
             {
                 Unreachable.Add(Object);
             }
@@ -150,31 +147,59 @@ private:
             }
             break;
         case EPropertyKind::Array:
-        case EPropertyKind::Set:
-        {
-            const bool bElementsMayClear = bMayClear && Property.GetKind() == EPropertyKind::Array;
             for (int32 Index = 0; Index < Ops.Num(Value); ++Index)
             {
-                VisitValue(*Property.GetInner(), Ops.ElementAt(Value, Index), bElementsMayClear);
+                VisitValue(*Property.GetInner(), Ops.ElementAt(Value, Index), bMayClear);
             }
+            break;
+        case EPropertyKind::Set:
+        case EPropertyKind::Map:
+        {
+            FElementVisit Visit{this, &Property, bMayClear};
+            Ops.ForEachElement(Value, &Visit, &FGarbageCollector::VisitElement);
             break;
         }
-        case EPropertyKind::Map:
-            for (int32 Index = 0; Index < Ops.Num(Value); ++Index)
-            {
-                if (Property.GetInner()->ContainsObjectReference())
-                {
-                    VisitValue(*Property.GetInner(), Ops.ElementAt(Value, Index), false);
-                }
-                if (Property.GetValueProperty()->ContainsObjectReference())
-                {
-                    VisitValue(*Property.GetValueProperty(), Ops.MapValueAt(Value, Index), bMayClear);
-                }
-            }
-            break;
         default:
             break;
         }
+    }
+
+    struct FElementVisit
+    {
+        FGarbageCollector* Collector;
+        const FProperty* Container;
+        bool bMayClear;
+    };
+
+    static bool IsGarbageReference(const FProperty& Property, const void* Value)
+    {
+        if (Property.GetKind() != EPropertyKind::Object)
+        {
+            return false;
+        }
+        const UObject* Referenced = Property.GetOps().GetObject(Value);
+        return Referenced && Referenced->IsGarbage();
+    }
+
+    /** Set elements and map keys that are destroyed objects go with their entry, as the engine does; keys are
+     *  never changed in place, since their hash would no longer match. Map values are cleared like members. */
+    static bool VisitElement(void* Context, void* Element, void* MapValue)
+    {
+        const FElementVisit& Visit = *static_cast<const FElementVisit*>(Context);
+        const FProperty& Key = *Visit.Container->GetInner();
+        if (Visit.bMayClear && IsGarbageReference(Key, Element))
+        {
+            return true;
+        }
+        if (Key.ContainsObjectReference())
+        {
+            Visit.Collector->VisitValue(Key, Element, false);
+        }
+        if (MapValue && Visit.Container->GetValueProperty()->ContainsObjectReference())
+        {
+            Visit.Collector->VisitValue(*Visit.Container->GetValueProperty(), MapValue, Visit.bMayClear);
+        }
+        return false;
     }
 
     TArray<UObject*> Pending;

@@ -75,11 +75,13 @@ bool UObject::IsIn(const UObject* SomeOuter) const
 void UObject::MarkAsGarbage()
 {
     bGarbage = true;
+    FUObjectArray::Get().SetUsable(InternalIndex, false);
 }
 
 void UObject::ClearGarbage()
 {
     bGarbage = false;
+    FUObjectArray::Get().SetUsable(InternalIndex, true);
 }
 
 void UObject::AddToRoot()
@@ -151,12 +153,24 @@ UObject* UObject::CreateDefaultSubobjectImpl(UClass* Class, FName SubobjectName)
     return NewObject<UObject>(this, Class, SubobjectName, RF_DefaultSubObject | (GetFlags() & RF_Transient));
 }
 
-bool IsValid(const UObject* Test)
+namespace
 {
-    return Test && !Test->IsGarbage();
+bool IsNeverAlive(const FDelegateBinding&)
+{
+    return false;
 }
+} // namespace
 
-bool IsDelegateObjectAlive(const UObject* Object)
+FDelegateUserObject GetDelegateUserObject(const UObject* Object)
 {
-    return Object && FUObjectArray::Get().IsLive(Object) && !Object->IsGarbage();
+    FDelegateUserObject Result;
+    Result.Address = Object;
+    if (!Object || Object->GetUniqueID() == INDEX_NONE)
+    {
+        Result.IsAlive = &IsNeverAlive;
+        return Result;
+    }
+    Result.Index = Object->GetUniqueID();
+    Result.SerialNumber = FUObjectArray::Get().GetSlot(Result.Index).SerialNumber;
+    return Result;
 }

@@ -129,10 +129,15 @@ UPackage* GetTransientPackage()
 
 FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 {
-    const FString Base = BaseName.IsNone() ? Class->GetName() : BaseName.ToString();
+    // The base's own entry with a number: the name table does not grow per object.
+    FName Base = BaseName.IsNone() ? Class->GetFName() : BaseName;
+    if (Base.GetNumber() != NAME_NO_NUMBER_INTERNAL)
+    {
+        Base = FName(*Base.ToString());
+    }
     for (;;)
     {
-        const FName Candidate(*FString::Printf(TEXT("%s_%d"), *Base, Class->ClassUnique++));
+        const FName Candidate(Base, NAME_EXTERNAL_TO_INTERNAL(Class->ClassUnique++));
         if (!FUObjectArray::Get().FindByName(Outer, Candidate))
         {
             return Candidate;
@@ -303,11 +308,5 @@ void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& OutObjects, boo
 
 int32 GetNumLiveObjects()
 {
-    int32 Count = 0;
-    const FUObjectArray& Array = FUObjectArray::Get();
-    for (int32 Index = 0; Index < Array.Num(); ++Index)
-    {
-        Count += Array.GetObject(Index) ? 1 : 0;
-    }
-    return Count;
+    return FUObjectArray::Get().NumLive();
 }

@@ -126,11 +126,15 @@ private:
     bool bReachable = false;
 };
 
-/** Not null and not marked as garbage. */
-COREUOBJECT_API bool IsValid(const UObject* Test);
+/** Not null and not marked as garbage. Inline: ticks and handlers ask it on every call. */
+inline bool IsValid(const UObject* Test)
+{
+    return Test && !Test->IsGarbage();
+}
 
-// The engine's engine-less liveness test for object-bound native delegates (Core asks it).
-COREUOBJECT_API bool IsDelegateObjectAlive(const UObject* Object);
+/** What an object-bound native delegate records of its object: the slot and serial number, so the binding lapses
+ *  when the object is destroyed, even if a new object takes its memory or its slot (Core asks it). */
+COREUOBJECT_API FDelegateUserObject GetDelegateUserObject(const UObject* Object);
 
 // What engine code expects to reach through the object header.
 #include "Templates/Casts.h"

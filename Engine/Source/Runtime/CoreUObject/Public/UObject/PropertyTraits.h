@@ -257,6 +257,12 @@ struct TPropertyTraits<TArray<E>>
             Result.Num = [](const void* Value) { return static_cast<const ArrayType*>(Value)->Num(); };
             Result.ElementAt = [](void* Value, int32 Index) -> void* { return &(*static_cast<ArrayType*>(Value))[Index]; };
             Result.Empty = [](void* Value) { static_cast<ArrayType*>(Value)->Empty(); };
+            Result.ForEachElement = [](void* Value, void* Context, FPropertyValueOps::FVisitElement Visit)
+            {
+                ArrayType& Array = *static_cast<ArrayType*>(Value);
+                Array.RemoveAll([Context, Visit](const E& Element)
+                                { return Visit(Context, const_cast<E*>(&Element), nullptr); });
+            };
             Result.AddDefaulted = [](void* Value) -> void*
             {
                 ArrayType& Array = *static_cast<ArrayType*>(Value);
@@ -283,15 +289,19 @@ struct TPropertyTraits<TSet<E>>
             Result.Num = [](const void* Value) { return static_cast<const SetType*>(Value)->Num(); };
             Result.ElementAt = [](void* Value, int32 Index) -> void*
             {
-                int32 Position = 0;
-                for (const E& Element : *static_cast<SetType*>(Value))
+                SetType& Set = *static_cast<SetType*>(Value);
+                const FSetElementId Id = FSetElementId::FromInteger(Index);
+                return Set.IsValidId(Id) ? &Set[Id] : nullptr;
+            };
+            Result.ForEachElement = [](void* Value, void* Context, FPropertyValueOps::FVisitElement Visit)
+            {
+                for (auto It = static_cast<SetType*>(Value)->CreateIterator(); It; ++It)
                 {
-                    if (Position++ == Index)
+                    if (Visit(Context, &*It, nullptr))
                     {
-                        return const_cast<E*>(&Element);
+                        It.RemoveCurrent();
                     }
                 }
-                return nullptr;
             };
             Result.Empty = [](void* Value) { static_cast<SetType*>(Value)->Empty(); };
             Result.AddElement = [](void* Value, const void* Element) { static_cast<SetType*>(Value)->Add(*static_cast<const E*>(Element)); };
@@ -339,6 +349,16 @@ struct TPropertyTraits<TMap<K, V>>
                 return nullptr;
             };
             Result.Empty = [](void* Value) { static_cast<MapType*>(Value)->Empty(); };
+            Result.ForEachElement = [](void* Value, void* Context, FPropertyValueOps::FVisitElement Visit)
+            {
+                for (auto It = static_cast<MapType*>(Value)->CreateIterator(); It; ++It)
+                {
+                    if (Visit(Context, const_cast<K*>(&It->Key), &It->Value))
+                    {
+                        It.RemoveCurrent();
+                    }
+                }
+            };
             Result.FindOrAddMapValue = [](void* Value, const void* Key) -> void*
             { return &static_cast<MapType*>(Value)->FindOrAdd(*static_cast<const K*>(Key)); };
             return Result;

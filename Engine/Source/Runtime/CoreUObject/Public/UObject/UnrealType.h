@@ -64,6 +64,10 @@ struct FPropertyValueOps
     void* (*AddDefaulted)(void* Container) = nullptr;                   // Array only
     void (*AddElement)(void* Container, const void* Element) = nullptr; // Set only
     void* (*FindOrAddMapValue)(void* Container, const void* Key) = nullptr;
+    /** Visits every element (map: key and value; otherwise the value is null) in one linear walk; an element
+     *  whose visit returns true is removed. */
+    using FVisitElement = bool (*)(void* Context, void* Element, void* MapValue);
+    void (*ForEachElement)(void* Container, void* Context, FVisitElement Visit) = nullptr;
 
     // Object references (Object, WeakObject, Class, SoftObject paths are strings and stay out of this)
     UObject* (*GetObject)(const void* Value) = nullptr;

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectPtr.h"
+#include "UObject/ObjectSlotTable.h"
 
 class UObject;
 
@@ -13,8 +14,8 @@ struct COREUOBJECT_API FWeakObjectPtr
     FWeakObjectPtr(const UObject* Object) { *this = Object; }
     FWeakObjectPtr& operator=(const UObject* Object);
 
-    /** Null once the object is destroyed or marked as garbage. */
-    UObject* Get() const;
+    /** Null once the object is destroyed or marked as garbage, whatever object took its slot since. */
+    UObject* Get() const { return static_cast<UObject*>(GObjectSlotTable.GetUsable(ObjectIndex, ObjectSerialNumber)); }
     bool IsValid() const { return Get() != nullptr; }
     /** Whether this ever pointed at an object that has since gone. */
     bool IsStale() const;
@@ -27,15 +28,17 @@ struct COREUOBJECT_API FWeakObjectPtr
     {
         return ObjectIndex == Other.ObjectIndex && ObjectSerialNumber == Other.ObjectSerialNumber;
     }
-    friend uint32 GetTypeHash(const FWeakObjectPtr& Ptr) { return HashCombine(uint32(Ptr.ObjectIndex), uint32(Ptr.ObjectSerialNumber)); }
+    friend uint32 GetTypeHash(const FWeakObjectPtr& Ptr)
+    {
+        return HashCombine(uint32(Ptr.ObjectIndex), uint32(Ptr.ObjectSerialNumber));
+    }
 
 private:
     int32 ObjectIndex = INDEX_NONE;
     int32 ObjectSerialNumber = 0;
 };
 
-template <typename T>
-class TWeakObjectPtr
+template <typename T> class TWeakObjectPtr
 {
 public:
     using ElementType = T;

@@ -125,7 +125,16 @@ void UActorComponent::RegisterAllComponentTickFunctions(bool bRegister)
     if (PrimaryComponentTick.bCanEverTick)
     {
         PrimaryComponentTick.Target = this;
-        PrimaryComponentTick.RegisterTickFunction();
+        PrimaryComponentTick.RegisterTickFunction(OwnerPrivate ? OwnerPrivate->GetLevel() : nullptr);
+    }
+}
+
+void FActorComponentTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
+{
+    const AActor* Owner = IsValid(Target) ? Target->GetOwner() : nullptr;
+    if (Target->IsRegistered() && IsValid(Owner) && !Owner->IsPendingKillPending())
+    {
+        Target->TickComponent(DeltaTime, TickType, this);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/AssetManager.h"
 
 #include "Engine/AssetManagerSettings.h"
+#include "HAL/FileManager.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Serialization/JsonObjectSerializer.h"
 #include "UObject/Package.h"
@@ -11,12 +12,17 @@ namespace
 {
 const TCHAR* const SettingsSection = TEXT("/Script/Engine.AssetManagerSettings");
 
-/** The settings as the config file holds them now (the class default object keeps what it read first). */
-TArray<FPrimaryAssetTypeInfo> ReadPrimaryAssetTypes()
+/** The settings' entries as the config file holds them now (the class default object keeps what it read first). */
+TArray<FString> ReadPrimaryAssetTypeEntries()
 {
-    TArray<FPrimaryAssetTypeInfo> Types;
     TArray<FString> Entries;
     GConfig->GetArray(SettingsSection, TEXT("PrimaryAssetTypesToScan"), Entries, GGameIni);
+    return Entries;
+}
+
+TArray<FPrimaryAssetTypeInfo> ParsePrimaryAssetTypes(const TArray<FString>& Entries)
+{
+    TArray<FPrimaryAssetTypeInfo> Types;
     const auto EntryProperty = UE::CodeGen::MakeProperty<FPrimaryAssetTypeInfo>(FName(TEXT("PrimaryAssetTypesToScan")));
     for (const FString& Entry : Entries)
     {
@@ -50,10 +56,44 @@ UAssetManager* UAssetManager::GetIfInitialized()
     return &Get();
 }
 
-TArray<UAssetManager::FPrimaryAssetEntry> UAssetManager::ScanPrimaryAssets() const
+const UAssetManager::FScanCache& UAssetManager::GetScanCache() const
+{
+    TArray<FString> ConfigEntries = ReadPrimaryAssetTypeEntries();
+    const uint64 FileSystemSerial = IFileManager::GetChangeSerial();
+    if (ScanCache.bValid && ScanCache.FileSystemSerial == FileSystemSerial && ScanCache.ConfigEntries == ConfigEntries)
+    {
+        return ScanCache;
+    }
+    ScanCache = FScanCache();
+    ScanCache.Types = ParsePrimaryAssetTypes(ConfigEntries);
+    ScanCache.ConfigEntries = MoveTemp(ConfigEntries);
+    ScanCache.Entries = ScanPrimaryAssets(ScanCache.Types);
+    for (int32 Index = 0; Index < ScanCache.Entries.Num(); ++Index)
+    {
+        ScanCache.EntryById.Add(ScanCache.Entries[Index].Id, Index);
+    }
+    // Read after the scan: a write made while scanning leaves the cache stale, and the next query scans again.
+    ScanCache.FileSystemSerial = FileSystemSerial;
+    ScanCache.bValid = true;
+    return ScanCache;
+}
+
+const TArray<UAssetManager::FPrimaryAssetEntry>& UAssetManager::GetPrimaryAssets() const
+{
+    return GetScanCache().Entries;
+}
+
+const UAssetManager::FPrimaryAssetEntry* UAssetManager::FindEntry(const FPrimaryAssetId& PrimaryAssetId) const
+{
+    const FScanCache& Cache = GetScanCache();
+    const int32* Index = Cache.EntryById.Find(PrimaryAssetId);
+    return Index ? &Cache.Entries[*Index] : nullptr;
+}
+
+TArray<UAssetManager::FPrimaryAssetEntry>
+UAssetManager::ScanPrimaryAssets(const TArray<FPrimaryAssetTypeInfo>& Types) const
 {
     TArray<FPrimaryAssetEntry> Entries;
-    const TArray<FPrimaryAssetTypeInfo> Types = ReadPrimaryAssetTypes();
     for (const FPrimaryAssetTypeInfo& Type : Types)
     {
         const UClass* BaseClass = FindClassByPath(Type.AssetBaseClass.ToString());
@@ -111,7 +151,7 @@ bool UAssetManager::GetPrimaryAssetIdList(FPrimaryAssetType PrimaryAssetType,
 {
     const bool bUnloadedOnly = (int32(Filter) & int32(EAssetManagerFilter::UnloadedOnly)) != 0;
     bool bFoundAny = false;
-    for (const FPrimaryAssetEntry& Entry : ScanPrimaryAssets())
+    for (const FPrimaryAssetEntry& Entry : GetPrimaryAssets())
     {
         if (Entry.Id.PrimaryAssetType == PrimaryAssetType && (!bUnloadedOnly || !Entry.Path.ResolveObject()))
         {
@@ -124,19 +164,13 @@ bool UAssetManager::GetPrimaryAssetIdList(FPrimaryAssetType PrimaryAssetType,
 
 FSoftObjectPath UAssetManager::GetPrimaryAssetPath(const FPrimaryAssetId& PrimaryAssetId) const
 {
-    for (const FPrimaryAssetEntry& Entry : ScanPrimaryAssets())
-    {
-        if (Entry.Id == PrimaryAssetId)
-        {
-            return Entry.Path;
-        }
-    }
-    return FSoftObjectPath();
+    const FPrimaryAssetEntry* Entry = FindEntry(PrimaryAssetId);
+    return Entry ? Entry->Path : FSoftObjectPath();
 }
 
 FPrimaryAssetId UAssetManager::GetPrimaryAssetIdForPath(const FSoftObjectPath& ObjectPath) const
 {
-    for (const FPrimaryAssetEntry& Entry : ScanPrimaryAssets())
+    for (const FPrimaryAssetEntry& Entry : GetPrimaryAssets())
     {
         if (Entry.Path == ObjectPath)
         {
@@ -155,7 +189,7 @@ UObject* UAssetManager::GetPrimaryAssetObject(const FPrimaryAssetId& PrimaryAsse
 bool UAssetManager::GetPrimaryAssetTypeInfo(FPrimaryAssetType PrimaryAssetType,
                                             FPrimaryAssetTypeInfo& AssetTypeInfo) const
 {
-    for (const FPrimaryAssetTypeInfo& Info : ReadPrimaryAssetTypes())
+    for (const FPrimaryAssetTypeInfo& Info : GetScanCache().Types)
     {
         if (FPrimaryAssetType(Info.PrimaryAssetType) == PrimaryAssetType)
         {
@@ -168,7 +202,7 @@ bool UAssetManager::GetPrimaryAssetTypeInfo(FPrimaryAssetType PrimaryAssetType,
 
 void UAssetManager::GetPrimaryAssetTypeInfoList(TArray<FPrimaryAssetTypeInfo>& AssetTypeInfoList) const
 {
-    AssetTypeInfoList.Append(ReadPrimaryAssetTypes());
+    AssetTypeInfoList.Append(GetScanCache().Types);
 }
 
 TSharedPtr<FStreamableHandle> UAssetManager::LoadPrimaryAssets(const TArray<FPrimaryAssetId>& AssetsToLoad,
@@ -176,13 +210,11 @@ TSharedPtr<FStreamableHandle> UAssetManager::LoadPrimaryAssets(const TArray<FPri
                                                                FStreamableDelegate DelegateToCall,
                                                                TAsyncLoadPriority Priority)
 {
-    const TArray<FPrimaryAssetEntry> Entries = ScanPrimaryAssets();
     TArray<FSoftObjectPath> Paths;
     TArray<FPrimaryAssetId> Ids;
     for (const FPrimaryAssetId& Id : AssetsToLoad)
     {
-        const FPrimaryAssetEntry* Entry =
-            Entries.FindByPredicate([&Id](const FPrimaryAssetEntry& Candidate) { return Candidate.Id == Id; });
+        const FPrimaryAssetEntry* Entry = FindEntry(Id);
         if (Entry && !Ids.Contains(Id))
         {
             Paths.Add(Entry->Path);

@@ -287,13 +287,21 @@ void UEngine::TickWorldTravel()
 void UEngine::Tick(float DeltaSeconds, bool bIdleMode)
 {
     TickWorldTravel();
-    for (UWorld* World : TArray<TObjectPtr<UWorld>>(Worlds))
+    // The worlds as the frame began, in a list kept between frames: a world made or destroyed meanwhile does not
+    // disturb the walk, and a steady frame allocates nothing.
+    TickingWorlds.Reset();
+    for (UWorld* World : Worlds)
+    {
+        TickingWorlds.Add(World);
+    }
+    for (UWorld* World : TickingWorlds)
     {
         if (IsValid(World))
         {
             World->Tick(LEVELTICK_All, DeltaSeconds);
         }
     }
+    TickingWorlds.Reset();
     const UWorld* GameWorld = GameInstance ? GameInstance->GetWorld() : nullptr;
     FTickableGameObject::TickObjects(nullptr, LEVELTICK_All, GameWorld && GameWorld->IsPaused(), DeltaSeconds);
     if (bGarbageCollectionRequested)

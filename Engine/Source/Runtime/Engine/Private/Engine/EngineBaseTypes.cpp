@@ -1,5 +1,38 @@
 #include "Engine/EngineBaseTypes.h"
 
+#include "Engine/Level.h"
+
+#include <initializer_list>
+
+FTickFunction::FTickFunction(const FTickFunction& Other)
+{
+    CopySettings(Other);
+}
+
+FTickFunction& FTickFunction::operator=(const FTickFunction& Other)
+{
+    if (this != &Other)
+    {
+        CopySettings(Other);
+    }
+    return *this;
+}
+
+FTickFunction::~FTickFunction()
+{
+    UnRegisterTickFunction();
+}
+
+void FTickFunction::CopySettings(const FTickFunction& Other)
+{
+    TickGroup = Other.TickGroup;
+    bTickEvenWhenPaused = Other.bTickEvenWhenPaused;
+    bCanEverTick = Other.bCanEverTick;
+    bStartWithTickEnabled = Other.bStartWithTickEnabled;
+    bAllowTickOnDedicatedServer = Other.bAllowTickOnDedicatedServer;
+    bComponentTick = Other.bComponentTick;
+}
+
 void FTickFunction::SetTickFunctionEnable(bool bInEnabled)
 {
     bTickEnabled = bInEnabled;
@@ -9,7 +42,7 @@ void FTickFunction::SetTickFunctionEnable(bool bInEnabled)
     }
 }
 
-void FTickFunction::RegisterTickFunction()
+void FTickFunction::RegisterTickFunction(ULevel* Level)
 {
     if (bRegistered)
     {
@@ -20,6 +53,152 @@ void FTickFunction::RegisterTickFunction()
         bTickEnabled = bStartWithTickEnabled;
     }
     bRegistered = true;
+    if (Level)
+    {
+        Level->GetTickTaskLevel().Add(*this);
+    }
+}
+
+void FTickFunction::UnRegisterTickFunction()
+{
+    bRegistered = false;
+    if (TickTaskLevel)
+    {
+        TickTaskLevel->Remove(*this);
+    }
+}
+
+FTickTaskLevel::~FTickTaskLevel()
+{
+    for (int32 Group = 0; Group < TG_MAX; ++Group)
+    {
+        for (TArray<FTickFunction*>* List : {&ActorTicks[Group], &ComponentTicks[Group]})
+        {
+            for (FTickFunction* Function : *List)
+            {
+                if (Function)
+                {
+                    Function->TickTaskLevel = nullptr;
+                    Function->ListIndex = INDEX_NONE;
+                }
+            }
+        }
+    }
+}
+
+void FTickTaskLevel::Add(FTickFunction& Function)
+{
+    const ETickingGroup Group = Function.TickGroup < TG_MAX ? Function.TickGroup : TG_PrePhysics;
+    TArray<FTickFunction*>& List = ListFor(Function, Group);
+    Function.TickTaskLevel = this;
+    Function.ListedGroup = Group;
+    Function.ListIndex = List.Add(&Function);
+}
+
+void FTickTaskLevel::Remove(FTickFunction& Function)
+{
+    TArray<FTickFunction*>& List = ListFor(Function, Function.ListedGroup);
+    if (List.IsValidIndex(Function.ListIndex) && List[Function.ListIndex] == &Function)
+    {
+        List[Function.ListIndex] = nullptr;
+        bNeedsCompaction = true;
+    }
+    Function.TickTaskLevel = nullptr;
+    Function.ListIndex = INDEX_NONE;
+}
+
+void FTickTaskLevel::RunTickGroup(ETickingGroup Group, float DeltaTime, ELevelTick TickType, bool bPaused)
+{
+    if (ActorTicks[Group].Num() > 0)
+    {
+        RunList(ActorTicks[Group], Group, DeltaTime, TickType, bPaused);
+    }
+    if (ComponentTicks[Group].Num() > 0)
+    {
+        RunList(ComponentTicks[Group], Group, DeltaTime, TickType, bPaused);
+    }
+}
+
+void FTickTaskLevel::RunTickGroups(ETickingGroup First, ETickingGroup Last, float DeltaTime, ELevelTick TickType,
+                                   bool bPaused)
+{
+    for (int32 Group = First; Group <= Last; ++Group)
+    {
+        RunTickGroup(ETickingGroup(Group), DeltaTime, TickType, bPaused);
+    }
+    EndFrame();
+}
+
+void FTickTaskLevel::RunList(TArray<FTickFunction*>& List, ETickingGroup Group, float DeltaTime, ELevelTick TickType,
+                             bool bPaused)
+{
+    // Indexed, not iterated: a tick may register functions and so grow the list.
+    const int32 Count = List.Num();
+    for (int32 Index = 0; Index < Count; ++Index)
+    {
+        FTickFunction* Function = List.GetData()[Index];
+        if (!Function)
+        {
+            continue;
+        }
+        if (Function->TickGroup != Group)
+        {
+            bNeedsCompaction = true;
+            continue;
+        }
+        if (Function->ShouldTick(bPaused))
+        {
+            Function->ExecuteTick(DeltaTime, TickType);
+        }
+    }
+}
+
+void FTickTaskLevel::Compact()
+{
+    bNeedsCompaction = false;
+    TArray<FTickFunction*> Moved;
+    for (int32 Group = 0; Group < TG_MAX; ++Group)
+    {
+        for (TArray<FTickFunction*>* List : {&ActorTicks[Group], &ComponentTicks[Group]})
+        {
+            int32 Kept = 0;
+            for (FTickFunction* Function : *List)
+            {
+                if (!Function)
+                {
+                    continue;
+                }
+                if (Function->TickGroup != Group && Function->TickGroup < TG_MAX)
+                {
+                    Moved.Add(Function);
+                    continue;
+                }
+                Function->ListIndex = Kept;
+                (*List)[Kept++] = Function;
+            }
+            List->SetNum(Kept, EAllowShrinking::No);
+        }
+    }
+    for (FTickFunction* Function : Moved)
+    {
+        Add(*Function);
+    }
+}
+
+int32 FTickTaskLevel::NumListed() const
+{
+    int32 Count = 0;
+    for (int32 Group = 0; Group < TG_MAX; ++Group)
+    {
+        for (const TArray<FTickFunction*>* List : {&ActorTicks[Group], &ComponentTicks[Group]})
+        {
+            for (const FTickFunction* Function : *List)
+            {
+                Count += Function ? 1 : 0;
+            }
+        }
+    }
+    return Count;
 }
 
 FURL::FURL(const FURL* Base, const TCHAR* TextURL, ETravelType Type)

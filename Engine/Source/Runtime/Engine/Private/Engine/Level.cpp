@@ -6,3 +6,12 @@ UWorld* ULevel::GetWorld() const
 {
     return OwningWorld;
 }
+
+FTickTaskLevel& ULevel::GetTickTaskLevel()
+{
+    if (!TickTaskLevel)
+    {
+        TickTaskLevel = MakeUnique<FTickTaskLevel>();
+    }
+    return *TickTaskLevel;
+}

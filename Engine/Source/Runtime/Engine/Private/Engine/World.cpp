@@ -391,33 +391,6 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 
 void UWorld::TickActorsAndComponents(ELevelTick TickType, bool bPaused, float DeltaSeconds)
 {
-    for (int32 Group = TG_PrePhysics; Group <= TG_LastDemotable; ++Group)
-    {
-        // Actors spawned during the pass first tick next frame; destroyed ones are skipped.
-        const TArray<TObjectPtr<AActor>> Actors = PersistentLevel->Actors;
-        for (AActor* Actor : Actors)
-        {
-            if (IsValid(Actor) && !Actor->IsPendingKillPending() && Actor->PrimaryActorTick.TickGroup == Group &&
-                Actor->PrimaryActorTick.ShouldTick(bPaused))
-            {
-                Actor->TickActor(DeltaSeconds, TickType, Actor->PrimaryActorTick);
-            }
-        }
-        for (AActor* Actor : Actors)
-        {
-            if (!IsValid(Actor) || Actor->IsPendingKillPending())
-            {
-                continue;
-            }
-            for (UActorComponent* Component : TArray<TObjectPtr<UActorComponent>>(Actor->OwnedComponents))
-            {
-                if (IsValid(Component) && Component->IsRegistered() &&
-                    Component->PrimaryComponentTick.TickGroup == Group &&
-                    Component->PrimaryComponentTick.ShouldTick(bPaused))
-                {
-                    Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
-                }
-            }
-        }
-    }
+    // The level's kept tick lists, walked in place: nothing is copied or allocated in a steady frame.
+    PersistentLevel->GetTickTaskLevel().RunTickGroups(TG_PrePhysics, TG_LastDemotable, DeltaSeconds, TickType, bPaused);
 }

@@ -122,6 +122,14 @@ void AActor::TickActor(float DeltaTime, ELevelTick TickType, FActorTickFunction&
     Tick(DeltaTime);
 }
 
+void FActorTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
+{
+    if (IsValid(Target) && !Target->IsPendingKillPending())
+    {
+        Target->TickActor(DeltaTime, TickType, *this);
+    }
+}
+
 void AActor::Tick(float DeltaSeconds)
 {
     // Only a Blueprint can implement the event; native classes would only raise it for nothing.
@@ -206,7 +214,7 @@ void AActor::RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents)
         if (PrimaryActorTick.bCanEverTick)
         {
             PrimaryActorTick.Target = this;
-            PrimaryActorTick.RegisterTickFunction();
+            PrimaryActorTick.RegisterTickFunction(GetLevel());
         }
     }
     else

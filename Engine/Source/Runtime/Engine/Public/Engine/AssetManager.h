@@ -3,7 +3,9 @@
 //   whose class derives from the type's base class, each as the id (type, asset name);
 // - turns ids into object paths and back;
 // - loads lists of primary assets through a streamable handle, which keeps them loaded while it is held.
-// The content folder is read again at every query, so assets written since are seen.
+// The configured folders are scanned once and the result kept; it is scanned again when the configuration changes
+// or content was written, moved or deleted through the stand-in's file helpers (the content commands, tests that
+// write files), so assets written since are seen and resolving an id twice costs a lookup.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -61,8 +63,24 @@ private:
         FSoftObjectPath Path;
     };
 
-    /** The ids of every configured type, in configuration order, then path order. */
-    TArray<FPrimaryAssetEntry> ScanPrimaryAssets() const;
+    /** The ids of every configured type, in configuration order, then path order; kept until content or the
+     *  configuration changes. */
+    const TArray<FPrimaryAssetEntry>& GetPrimaryAssets() const;
+    const FPrimaryAssetEntry* FindEntry(const FPrimaryAssetId& PrimaryAssetId) const;
+    TArray<FPrimaryAssetEntry> ScanPrimaryAssets(const TArray<FPrimaryAssetTypeInfo>& Types) const;
+
+    struct FScanCache
+    {
+        bool bValid = false;
+        uint64 FileSystemSerial = 0;
+        TArray<FString> ConfigEntries;
+        TArray<FPrimaryAssetTypeInfo> Types;
+        TArray<FPrimaryAssetEntry> Entries;
+        TMap<FPrimaryAssetId, int32> EntryById;
+    };
+    /** Refreshes the cache when the file system or the configured types changed since it was made. */
+    const FScanCache& GetScanCache() const;
 
     FStreamableManager StreamableManager;
+    mutable FScanCache ScanCache;
 };

@@ -79,6 +79,8 @@ private:
     FString TravelURL;
     ETravelType TravelType = TRAVEL_Absolute;
     bool bGarbageCollectionRequested = false;
+    /** The worlds one frame ticks; kept so that a frame does not allocate the list. */
+    TArray<UWorld*> TickingWorlds;
 };
 
 /** The running engine; null before start-up and after shut-down. */

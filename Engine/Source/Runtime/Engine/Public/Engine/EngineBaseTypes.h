@@ -27,7 +27,10 @@ enum ELevelTick : uint8
     LEVELTICK_PauseTick = 3,
 };
 
-/** What the world asks of an actor's or component's tick; the world calls the owner directly. */
+class FTickTaskLevel;
+
+/** What the world asks of an actor's or component's tick. A registered function sits in its level's tick list
+ *  until it is unregistered or destroyed. */
 struct ENGINE_API FTickFunction
 {
     ETickingGroup TickGroup = TG_PrePhysics;
@@ -39,33 +42,104 @@ struct ENGINE_API FTickFunction
     bool bStartWithTickEnabled = true;
     bool bAllowTickOnDedicatedServer = true;
 
+    FTickFunction() = default;
+    /** A copy takes the settings, not the registration. */
+    FTickFunction(const FTickFunction& Other);
+    FTickFunction& operator=(const FTickFunction& Other);
+    virtual ~FTickFunction();
+
     void SetTickFunctionEnable(bool bInEnabled);
     bool IsTickFunctionEnabled() const { return bTickEnabled; }
     bool IsTickFunctionRegistered() const { return bRegistered; }
 
-    void RegisterTickFunction();
-    void UnRegisterTickFunction() { bRegistered = false; }
+    /** Joins the level's tick list (none: registered, but nothing ticks it). */
+    void RegisterTickFunction(class ULevel* Level);
+    void UnRegisterTickFunction();
     /** Registered and enabled; paused worlds also need bTickEvenWhenPaused. */
     bool ShouldTick(bool bWorldPaused) const
     {
         return bRegistered && bTickEnabled && (!bWorldPaused || bTickEvenWhenPaused);
     }
 
+    /** Calls the owner's tick, when the owner can still tick. */
+    virtual void ExecuteTick(float DeltaTime, ELevelTick TickType) {}
+
+protected:
+    /** Component ticks of a group run after its actor ticks. */
+    bool bComponentTick = false;
+
 private:
+    friend class FTickTaskLevel;
+
+    void CopySettings(const FTickFunction& Other);
+
     bool bRegistered = false;
     bool bTickEnabled = false;
     bool bEnableSetBeforeRegistration = false;
+    /** Where it sits while listed. */
+    FTickTaskLevel* TickTaskLevel = nullptr;
+    ETickingGroup ListedGroup = TG_PrePhysics;
+    int32 ListIndex = INDEX_NONE;
 };
 
 struct ENGINE_API FActorTickFunction : public FTickFunction
 {
     AActor* Target = nullptr;
+    void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
 };
 
 struct ENGINE_API FActorComponentTickFunction : public FTickFunction
 {
-    FActorComponentTickFunction() { TickGroup = TG_DuringPhysics; }
+    FActorComponentTickFunction()
+    {
+        TickGroup = TG_DuringPhysics;
+        bComponentTick = true;
+    }
     UActorComponent* Target = nullptr;
+    void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
+};
+
+/**
+ * A level's registered tick functions, one list per tick group for actors and one for components, in the order
+ * they registered. A frame walks them in place: functions registered meanwhile join at the end (a group's walk
+ * stops where it began), unregistered ones leave a gap, and gaps close when the walk is over, so a steady frame
+ * copies and allocates nothing.
+ */
+class ENGINE_API FTickTaskLevel
+{
+public:
+    FTickTaskLevel() = default;
+    FTickTaskLevel(const FTickTaskLevel&) = delete;
+    FTickTaskLevel& operator=(const FTickTaskLevel&) = delete;
+    ~FTickTaskLevel();
+
+    void Add(FTickFunction& Function);
+    void Remove(FTickFunction& Function);
+    /** The group's actor ticks, then its component ticks. */
+    void RunTickGroup(ETickingGroup Group, float DeltaTime, ELevelTick TickType, bool bPaused);
+    /** Every group from First to Last in order, then EndFrame. */
+    void RunTickGroups(ETickingGroup First, ETickingGroup Last, float DeltaTime, ELevelTick TickType, bool bPaused);
+    /** Closes gaps and moves functions whose TickGroup changed since they registered. */
+    void EndFrame()
+    {
+        if (bNeedsCompaction)
+        {
+            Compact();
+        }
+    }
+    int32 NumListed() const;
+
+private:
+    TArray<FTickFunction*>& ListFor(const FTickFunction& Function, ETickingGroup Group)
+    {
+        return Function.bComponentTick ? ComponentTicks[Group] : ActorTicks[Group];
+    }
+    void RunList(TArray<FTickFunction*>& List, ETickingGroup Group, float DeltaTime, ELevelTick TickType, bool bPaused);
+    void Compact();
+
+    TArray<FTickFunction*> ActorTicks[TG_MAX];
+    TArray<FTickFunction*> ComponentTicks[TG_MAX];
+    bool bNeedsCompaction = false;
 };
 
 enum ETravelType : uint8

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/EngineBaseTypes.h"
 #include "UObject/Object.h"
 #include "Level.generated.h"
 
@@ -27,4 +28,10 @@ public:
 
     UWorld* GetWorld() const override;
     AWorldSettings* GetWorldSettings() const { return WorldSettings; }
+
+    /** The tick functions registered in this level, which the world's frame walks. */
+    FTickTaskLevel& GetTickTaskLevel();
+
+private:
+    TUniquePtr<FTickTaskLevel> TickTaskLevel;
 };

@@ -1,0 +1,3 @@
+#include "UObject/ObjectSlotTable.h"
+
+FObjectSlotTable GObjectSlotTable;
