@@ -2,7 +2,7 @@
 # content, `make test` builds and runs every test (debug, with AddressSanitizer and UBSan).
 JOBS ?= $(shell nproc)
 
-.PHONY: play test test-release bench setup release dev clean
+.PHONY: play test test-release bench fuzz fuzz-build setup release dev clean
 
 setup:
 	@Tools/setup.sh
@@ -31,6 +31,15 @@ bench: setup
 	@cmake --preset release > /dev/null
 	@cmake --build --preset release -j $(JOBS) --target TidewakeBenchmarks
 	@build/release/TidewakeBenchmarks
+
+# The fuzz targets (clang, libFuzzer with AddressSanitizer and UBSan), each run for FUZZ_SECONDS at once.
+FUZZ_SECONDS ?= 180
+fuzz-build: setup
+	@cmake --preset fuzz > /dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target TidewakeFuzzers
+
+fuzz: fuzz-build
+	@Tools/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	@rm -rf build

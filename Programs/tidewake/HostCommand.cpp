@@ -3,7 +3,9 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/Paths.h"
+#include "SaveGameSystem.h"
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -31,6 +33,23 @@ std::optional<fs::path> FindContentUpward(fs::path Start)
     return std::nullopt;
 }
 
+/** True when every save of the command was written; otherwise says which were lost and what became of the files. */
+bool ReportFailedSaves(const char* CommandName, std::ostream& Err)
+{
+    const TArray<FString> Failed = FSaveGameSlots::TakeFailedSaves();
+    if (Failed.IsEmpty())
+    {
+        return true;
+    }
+    Err << "tidewake " << CommandName << ": the game could not be saved";
+    if (Failed.Num() > 1)
+    {
+        Err << " (" << Failed.Num() << " saves failed; the last)";
+    }
+    Err << ": " << *Failed.Last() << "\n";
+    return false;
+}
+
 FString AsDirectory(const fs::path& Path)
 {
     FString Result(Path.generic_string());
@@ -41,6 +60,33 @@ FString AsDirectory(const fs::path& Path)
     return Result;
 }
 } // namespace
+
+namespace UE::Host
+{
+const CLI::Validator& NonEmpty()
+{
+    static const CLI::Validator Validator([](const std::string& Value)
+                                          { return Value.empty() ? std::string("must not be empty") : std::string(); },
+                                          "NOT EMPTY");
+    return Validator;
+}
+
+CLI::Validator FiniteRange(double Min, double Max)
+{
+    const std::string Range = *FString::Printf(TEXT("%g to %g"), Min, Max);
+    return CLI::Validator(
+        [Min, Max, Range](const std::string& Value)
+        {
+            double Number = 0.0;
+            if (!CLI::detail::lexical_cast(Value, Number) || !std::isfinite(Number) || Number < Min || Number > Max)
+            {
+                return "must be a number from " + Range + ", not " + Value;
+            }
+            return std::string();
+        },
+        "NUMBER in " + Range);
+}
+} // namespace UE::Host
 
 FHostCommandRegistry& FHostCommandRegistry::Get()
 {
@@ -140,12 +186,16 @@ int32 RunHostCommandLine(int32 ArgC, const char* const* ArgV, std::ostream& Out,
     std::string ConfigDir;
     std::string SavedDir;
     std::optional<int32> Seed;
-    App.add_option("--content", ContentDir, "Content folder (default: the repository's Content/)");
-    App.add_option("--config", ConfigDir, "Config folder (default: the Config/ beside the content folder)");
-    App.add_option("--saved", SavedDir, "Saved folder (default: Saved/ in the working folder)");
-    App.add_option("--seed", Seed, "Seeds the random generator (without it nothing seeds)");
     // Parenthesised, so the engine's check macro leaves the member call alone.
-    (App.add_option("--fps", Options.Fps, "Frames per second of game time")->check)(CLI::Range(1, 100000));
+    (App.add_option("--content", ContentDir, "Content folder (default: the repository's Content/)")->check)(
+        UE::Host::NonEmpty());
+    (App.add_option("--config", ConfigDir, "Config folder (default: the Config/ beside the content folder)")->check)(
+        UE::Host::NonEmpty());
+    (App.add_option("--saved", SavedDir, "Saved folder (default: Saved/ in the working folder)")->check)(
+        UE::Host::NonEmpty());
+    App.add_option("--seed", Seed, "Seeds the random generator (without it nothing seeds)");
+    (App.add_option("--fps", Options.Fps, "Frames per second of game time, 1 to 1000")->check)(
+        CLI::Range(1, FHostOptions::MaxFps));
 
     // Fresh commands for every command line: option values never carry over from an earlier run in this process.
     const TArray<TUniquePtr<FHostCommand>> Commands = FHostCommandRegistry::Get().CreateCommands();
@@ -178,7 +228,16 @@ int32 RunHostCommandLine(int32 ArgC, const char* const* ArgV, std::ostream& Out,
         if (Pair.Key->parsed())
         {
             ApplyHostOptions(Options);
-            return Pair.Value->Run(Options, Out);
+            std::error_code Error;
+            if (!ContentDir.empty() && !fs::is_directory(std::string(*Options.ContentDir), Error))
+            {
+                Err << "tidewake: --content " << ContentDir << ": "
+                    << (fs::exists(ContentDir, Error) ? "is a file, not a folder" : "no such folder") << "\n";
+                return 1;
+            }
+            FSaveGameSlots::TakeFailedSaves();
+            const int32 Result = Pair.Value->Run(Options, Out);
+            return ReportFailedSaves(Pair.Value->GetName(), Err) ? Result : FMath::Max(Result, 1);
         }
     }
     Err << "tidewake: a command is required\n" << App.help();

@@ -23,8 +23,9 @@ struct FHostOptions
     FString SavedDir;
     /** Seeds the runtime's generator when set; without it nothing seeds. */
     TOptional<int32> Seed;
-    /** Frames per second of game time. */
+    /** Frames per second of game time, 1 to MaxFps. */
     int32 Fps = 60;
+    static constexpr int32 MaxFps = 1000;
 };
 
 class FHostCommand
@@ -63,8 +64,17 @@ template <class T> struct THostCommandRegistration
     }
 };
 
+namespace UE::Host
+{
+/** Refuses an empty value, which would otherwise quietly mean "the default". */
+const CLI::Validator& NonEmpty();
+/** A finite number from Min to Max; infinities and NaN are refused with the range in the message. */
+CLI::Validator FiniteRange(double Min, double Max);
+} // namespace UE::Host
+
 /** Parses the command line, applies the common options and runs the chosen command. --help prints the usage;
- *  an unknown argument prints a clear error; both exit as CLI11 says (non-zero for errors). */
+ *  an unknown argument prints a clear error; both exit as CLI11 says (non-zero for errors). A content folder that
+ *  is not there, or a save that failed while the command ran, fails it with exit code 1. */
 int32 RunHostCommandLine(int32 ArgC, const char* const* ArgV, std::ostream& Out, std::ostream& Err);
 
 /** Points the project folders at the options' folders (defaults filled in), seeds when asked, turns the log on. */

@@ -61,7 +61,13 @@ void FHostEngine::Tick()
 
 void FHostEngine::RunFor(double Seconds)
 {
-    const int64 Frames = int64(std::ceil(Seconds * double(Fps) - 1e-6));
+    // The command line keeps Seconds finite and bounded; anything else runs no frame rather than an undefined count.
+    const double FrameCount = std::ceil(Seconds * double(Fps) - 1e-6);
+    if (!(FrameCount > 0.0 && FrameCount < 1e12))
+    {
+        return;
+    }
+    const int64 Frames = int64(FrameCount);
     for (int64 Frame = 0; Frame < Frames; ++Frame)
     {
         Tick();

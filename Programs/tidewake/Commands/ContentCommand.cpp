@@ -100,9 +100,25 @@ bool IsBlueprintDefaultsFile(const FString& FileName)
 {
     std::ifstream Stream(fs::path(std::string(*FileName)), std::ios::binary);
     const std::string Text((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
-    const FContentJson Root = FContentJson::parse(Text, nullptr, false);
-    return Root.is_object() && Root.contains("Class") && Root["Class"].is_string() &&
-           (Root["Class"] == "Blueprint" || Root["Class"] == "/Script/Engine.Blueprint");
+    FContentJson Root;
+    FString Unused;
+    // A file that does not parse is reported by the loader, which reads it next.
+    return FJsonInput::Parse(Text, Root, Unused) && Root.is_object() && Root.contains("Class") &&
+           Root["Class"].is_string() && (Root["Class"] == "Blueprint" || Root["Class"] == "/Script/Engine.Blueprint");
+}
+
+/** Why a /Game path names no file below the content folder. */
+FString WhyNotAnAssetPath(const FString& ObjectPath)
+{
+    if (ObjectPath.Contains(TEXT("..")))
+    {
+        return TEXT("\"..\" is not allowed in an asset path: assets are named from /Game down");
+    }
+    if (ObjectPath.Contains(TEXT(":")))
+    {
+        return TEXT("\":\" is not allowed in an asset path");
+    }
+    return TEXT("names a folder, not an asset (/Game/Folder/Asset)");
 }
 
 UClass* FindBlueprintClass(const FString& ObjectPath)
@@ -115,8 +131,13 @@ UObject* LoadNamedAsset(const FString& AssetName, bool bAllowBlueprintDefaults)
 {
     FString ObjectPath;
     FString FileName;
-    if (!ToObjectPath(AssetName, ObjectPath) || !FJsonAssetFile::ObjectPathToFileName(ObjectPath, FileName))
+    if (!ToObjectPath(AssetName, ObjectPath))
     {
+        return nullptr;
+    }
+    if (!FJsonAssetFile::ObjectPathToFileName(ObjectPath, FileName))
+    {
+        UE_LOG(LogContentCommand, Error, TEXT("%s: %s"), *AssetName, *WhyNotAnAssetPath(ObjectPath));
         return nullptr;
     }
     if (IsBlueprintDefaultsFile(FileName))
@@ -141,9 +162,16 @@ int32 RunContentCheck(std::ostream& Out)
 {
     FCollectGarbageOnExit CollectAtEnd;
     FErrorCounter Errors;
-    const fs::path Root(std::string(*FJsonAssetFile::GetContentRoot()));
-    TArray<FString> Files;
+    const fs::path Root = fs::path(std::string(*FJsonAssetFile::GetContentRoot()));
     std::error_code Error;
+    if (!fs::is_directory(Root, Error))
+    {
+        UE_LOG(LogContentCommand, Error, TEXT("%s: the content folder %s; nothing is checked"),
+               *FJsonAssetFile::GetContentRoot(),
+               fs::exists(Root.parent_path(), Error) ? TEXT("is a file, not a folder") : TEXT("does not exist"));
+        return 1;
+    }
+    TArray<FString> Files;
     for (fs::recursive_directory_iterator It(Root, Error), End; !Error && It != End; It.increment(Error))
     {
         if (It->is_regular_file(Error) && It->path().extension() == ".json")
@@ -280,12 +308,15 @@ public:
         Command.require_subcommand(1);
         Check = Command.add_subcommand("check", "Loads every content file and reports errors (exit 1 on any)");
         Show = Command.add_subcommand("show", "Prints an asset's properties (or a Blueprint's defaults) as JSON");
-        Show->add_option("asset", Asset, "Object path, package or file of the asset")->required();
+        (Show->add_option("asset", Asset, "Object path, package or file of the asset")->required()->check)(
+            UE::Host::NonEmpty());
         Duplicate = Command.add_subcommand("duplicate", "Duplicates an asset next to itself and writes the copy");
-        Duplicate->add_option("asset", Asset, "Object path, package or file of the asset")->required();
+        (Duplicate->add_option("asset", Asset, "Object path, package or file of the asset")->required()->check)(
+            UE::Host::NonEmpty());
         Duplicate->add_option("name", NewName, "Name of the copy")->required();
         Set = Command.add_subcommand("set", "Sets a property as the editor does and saves the asset");
-        Set->add_option("asset", Asset, "Object path, package or file of the asset")->required();
+        (Set->add_option("asset", Asset, "Object path, package or file of the asset")->required()->check)(
+            UE::Host::NonEmpty());
         Set->add_option("property", Property, "Property path, e.g. QuestID or Slots[2].X")->required();
         Set->add_option("value", Value, "The value in the editor's text form")->required();
     }

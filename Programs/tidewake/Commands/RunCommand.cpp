@@ -18,8 +18,11 @@ public:
     }
     void Configure(CLI::App& Command) override
     {
-        Command.add_option("--level", Level, "Level name or /Game path (default: the project's default map)");
-        (Command.add_option("--seconds", Seconds, "Game time to run, in seconds")->check)(CLI::NonNegativeNumber);
+        // Parenthesised, so the engine's check macro leaves the member call alone.
+        (Command.add_option("--level", Level, "Level name or /Game path (default: the project's default map)")->check)(
+            UE::Host::NonEmpty());
+        (Command.add_option("--seconds", Seconds, "Game time to run, in seconds: 0 to 3600")->check)(
+            UE::Host::FiniteRange(0.0, MaxSeconds));
     }
     int32 Run(const FHostOptions& Options, std::ostream& Out) override
     {
@@ -38,6 +41,8 @@ public:
     }
 
 private:
+    /** An hour of game time: at the highest frame rate a few million frames, so every run ends. */
+    static constexpr double MaxSeconds = 3600.0;
     std::string Level;
     double Seconds = 10.0;
 };

@@ -97,6 +97,8 @@ struct FQuestProgress
     /** 是否已完成 */
     UPROPERTY(BlueprintReadWrite, Category = "Quest")
     bool bCompleted = false;
+
+    bool operator==(const FQuestProgress& Other) const = default;
 };
 
 /** 任务存档数据 */

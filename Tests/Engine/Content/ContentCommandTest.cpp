@@ -2,6 +2,7 @@
 #include "ContentTestTypes.h"
 
 #include "Commands/ContentCommand.h"
+#include "Misc/Paths.h"
 
 #include <sstream>
 
@@ -86,4 +87,69 @@ TEST_F(ContentCommand, UnknownActionsPrintTheUsage)
     EXPECT_EQ(Run({TEXT("frobnicate")}), 2);
     EXPECT_EQ(Run({TEXT("set"), TEXT("/Game/A")}), 2);
     EXPECT_TRUE(Log.Contains(TEXT("usage: content check")));
+}
+
+TEST_F(ContentCommand, SetRefusesNumbersThePropertyCannotHoldAndKeepsTheFile)
+{
+    WriteContent("Quests/Q3.json", QuestFile(3));
+    WriteContent("Tests/Asset.json", R"({"Class": "/Script/TidewakeTests.ContentTestAsset", "Properties": {}})");
+    const std::string QuestBefore = ReadContent("Quests/Q3.json");
+    const std::string AssetBefore = ReadContent("Tests/Asset.json");
+    const struct
+    {
+        const TCHAR* Asset;
+        const TCHAR* Property;
+        const TCHAR* Value;
+    } Cases[] = {
+        {TEXT("/Game/Quests/Q3"), TEXT("QuestID"), TEXT("2147483648")},
+        {TEXT("/Game/Quests/Q3"), TEXT("QuestID"), TEXT("99999999999999999999")},
+        {TEXT("/Game/Quests/Q3"), TEXT("QuestID"), TEXT("4294967296")},
+        {TEXT("/Game/Quests/Q3"), TEXT("QuestID"), TEXT("-2147483649")},
+        {TEXT("/Game/Tests/Asset"), TEXT("Byte"), TEXT("256")},
+        {TEXT("/Game/Tests/Asset"), TEXT("Ratio"), TEXT("1e39")},
+        {TEXT("/Game/Tests/Asset"), TEXT("Ratio"), TEXT("nan")},
+    };
+    for (const auto& Case : Cases)
+    {
+        Log.Clear();
+        EXPECT_EQ(Run({TEXT("set"), Case.Asset, Case.Property, Case.Value}), 1) << Case.Value;
+        EXPECT_TRUE(Log.Contains(FString::Printf(TEXT("%s: \"%s\" is out of range ("), Case.Property, Case.Value)))
+            << Case.Value << "\n"
+            << *ErrorLines();
+    }
+    EXPECT_EQ(ReadContent("Quests/Q3.json"), QuestBefore);
+    EXPECT_EQ(ReadContent("Tests/Asset.json"), AssetBefore);
+}
+
+TEST_F(ContentCommand, ShowOfAPathOutsideTheContentFolderSaysWhy)
+{
+    const struct
+    {
+        const TCHAR* Path;
+        const TCHAR* Line;
+    } Cases[] = {
+        {TEXT("/Game/../Maps/Startup"), TEXT("/Game/../Maps/Startup: \"..\" is not allowed in an asset path")},
+        {TEXT("/Game/"), TEXT("/Game/: names a folder, not an asset")},
+        {TEXT("/Game/A:B"), TEXT("/Game/A:B: \":\" is not allowed in an asset path")},
+    };
+    for (const auto& Case : Cases)
+    {
+        Log.Clear();
+        EXPECT_EQ(Run({TEXT("show"), Case.Path}), 1) << Case.Path;
+        EXPECT_TRUE(Log.Contains(Case.Line)) << *ErrorLines();
+    }
+}
+
+TEST_F(ContentCommand, CheckOfAFolderThatIsNotThereFails)
+{
+    const FString Missing = Environment.GetContentDir() + TEXT("Nowhere/");
+    WriteContent("AFile.json", QuestFile(1));
+    for (const FString& Root : {Missing, FString(ContentPath("AFile.json").string().c_str())})
+    {
+        FPaths::SetProjectRoots(Root, Environment.GetConfigDir(), Environment.GetSavedDir());
+        Log.Clear();
+        EXPECT_EQ(Run({TEXT("check")}), 1) << *Root;
+        EXPECT_EQ(Output.str(), "") << *Root;
+        EXPECT_TRUE(Log.Contains(TEXT("content folder"))) << *ErrorLines();
+    }
 }

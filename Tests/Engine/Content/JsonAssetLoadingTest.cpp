@@ -211,7 +211,8 @@ TEST_F(JsonAssetLoading, BadInputIsReportedWithFileAndPropertyAndNeverCrashes)
         TFunction<bool(const UContentTestAsset&)> KeptDefault;
     };
     const FCase Cases[] = {
-        {"NotJson", "{ \"Class\": ", false, "Content/Bad/NotJson.json: not valid JSON; nothing is loaded", nullptr},
+        {"NotJson", "{ \"Class\": ", false,
+         "Content/Bad/NotJson.json: not valid JSON at line 1, column 12: syntax error while parsing value", nullptr},
         {"NotAnObject", "[1, 2]", false, "Content/Bad/NotAnObject.json: expected an object with a \"Class\" string",
          nullptr},
         {"UnknownClass", R"({"Class": "/Script/TidewakeTests.NoSuchAsset"})", false,
@@ -236,7 +237,7 @@ TEST_F(JsonAssetLoading, BadInputIsReportedWithFileAndPropertyAndNeverCrashes)
          true, "Content/Bad/WrongTopLevelType.json: Ratio: expected a number, found \"half\"; keeps its default",
          [](const UContentTestAsset& Asset) { return Asset.Ratio == 0.5f; }},
         {"OutOfRange", R"({"Class": "/Script/TidewakeTests.ContentTestAsset", "Properties": {"Tiny": 300}})", true,
-         "Content/Bad/OutOfRange.json: Tiny: 300 is out of range; keeps its default",
+         "Content/Bad/OutOfRange.json: Tiny: 300 is out of range (-128 to 127); keeps its default",
          [](const UContentTestAsset& Asset) { return Asset.Tiny == 0; }},
         {"MissingReference",
          R"({"Class": "/Script/TidewakeTests.ContentTestAsset", "Properties": {"Other": "/Game/Bad/Nowhere.Nowhere"}})",

@@ -75,3 +75,25 @@ TEST_F(ObjectConfig, ReloadingStartsFromTheConstructorsValues)
     EXPECT_FLOAT_EQ(GetDefault<UTestConfigObject>()->Speed, 3.f);
 }
 } // namespace
+
+namespace
+{
+TEST_F(ObjectConfig, NumbersThePropertyCannotHoldAreRefusedNotWrapped)
+{
+    Environment.WriteConfigFile(TEXT("FrameworkTest"), TEXT(R"([/Script/TidewakeTests.TestConfigObject]
+Count=4294967296
+Speed=1e39
++Numbers=1
++Numbers=2147483648
+)"));
+    const UTestConfigObject* Defaults = GetDefault<UTestConfigObject>();
+    EXPECT_EQ(Defaults->Count, 7);
+    EXPECT_FLOAT_EQ(Defaults->Speed, 1.5f);
+    EXPECT_TRUE(Defaults->Numbers.IsEmpty());
+    EXPECT_TRUE(Environment.LogContains(TEXT("Count: '4294967296' does not fit the property: \"4294967296\" is out of "
+                                             "range (-2147483648 to 2147483647); it keeps its default")));
+    EXPECT_TRUE(Environment.LogContains(TEXT("Speed: '1e39' does not fit the property: \"1e39\" is out of range")));
+    EXPECT_TRUE(
+        Environment.LogContains(TEXT("Numbers: '2147483648' does not fit the property: \"2147483648\" is out")));
+}
+} // namespace

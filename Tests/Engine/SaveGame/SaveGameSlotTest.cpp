@@ -139,3 +139,36 @@ TEST_F(SaveGameSlot, CreateSaveGameObjectMakesATransientObjectOfAConcreteClass)
     EXPECT_EQ(Object->GetClass(), UTestCoinsSaveGame::StaticClass());
     EXPECT_EQ(Object->GetOuter(), GetTransientPackage());
 }
+
+TEST_F(SaveGameSlot, SaveRemovesTheTemporaryFilesInterruptedWritesOfItsSlotLeft)
+{
+    ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(MakeObject(1), TEXT("GameInfo"), 0));
+    // What a write killed between making its temporary file and renaming it leaves behind.
+    for (const char* Name : {"GameInfo.sav.tmp-Ab12Cd", "GameInfo.sav.tmp-zzzzzz", "Other.sav.tmp-Ab12Cd",
+                             "GameInfo.sav.tmp-notmine", "GameInfo.sav.damaged", "GameInfo.sav.tmp-"})
+    {
+        WriteBytes(SaveGamesDir() / Name, {'x'});
+    }
+
+    ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(MakeObject(2), TEXT("GameInfo"), 0));
+
+    EXPECT_EQ(ListSaveGames(), (std::vector<std::string>{"GameInfo.sav", "GameInfo.sav.damaged", "GameInfo.sav.tmp-",
+                                                         "GameInfo.sav.tmp-notmine", "Other.sav.tmp-Ab12Cd"}))
+        << "only this slot's own temporary files go";
+    EXPECT_EQ(LoadCoins(TEXT("GameInfo")), 2);
+}
+
+TEST_F(SaveGameSlot, FailedSaveIsRecordedAndSaysWhetherThereWasAPreviousSave)
+{
+    FSaveGameSlots::TakeFailedSaves();
+    WriteBytes(SaveGamesDir(), {'x'});
+
+    EXPECT_FALSE(UGameplayStatics::SaveGameToSlot(MakeObject(1), TEXT("GameInfo"), 0));
+
+    EXPECT_FALSE(Log.Contains(TEXT("previous save is unchanged"))) << "there was none";
+    EXPECT_TRUE(Log.Contains(TEXT("there was no save in this slot, and there is none")));
+    const TArray<FString> Failed = FSaveGameSlots::TakeFailedSaves();
+    ASSERT_EQ(Failed.Num(), 1);
+    EXPECT_TRUE(Failed[0].Contains(TEXT("GameInfo.sav not written"))) << *Failed[0];
+    EXPECT_TRUE(FSaveGameSlots::TakeFailedSaves().IsEmpty()) << "taking them clears the record";
+}

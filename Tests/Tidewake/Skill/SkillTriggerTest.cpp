@@ -14,7 +14,7 @@ class SkillTriggers : public FBattleTest
 {
 protected:
     /** The player's side: the given skill after an active one; the fish gets one active skill. */
-    USkill* Setup(USkillAsset* Triggered, USkill** OutActive = nullptr, USkill** OutFishActive = nullptr)
+    USkill* AddSides(USkillAsset* Triggered, USkill** OutActive = nullptr, USkill** OutFishActive = nullptr)
     {
         const TArray<USkill*> Mine =
             AddSide(Player, {{MakeActive(TEXT("主动"), 100.f, 3, {Effect(ESkillEffectType::Damage, 1.f)}), 0, 0},
@@ -37,7 +37,7 @@ protected:
 TEST_F(SkillTriggers, ItemTriggeredFiresAfterEachExecutionOfAWatchedSkillButNotItsOwn)
 {
     USkill* Active = nullptr;
-    USkill* Watcher = Setup(
+    USkill* Watcher = AddSides(
         MakePassive(TEXT("被动"), EPassiveTriggerCondition::ItemTriggered, EEffectTargetType::SelfSkill), &Active);
     Active->ExecuteSkill();
     Active->ExecuteSkill();
@@ -51,7 +51,7 @@ TEST_F(SkillTriggers, DealDamageWithATargetSkillSelectorAnswersOnlyTheEnemysDama
     USkill* Active = nullptr;
     USkill* FishActive = nullptr;
     USkill* Counter =
-        Setup(MakePassive(TEXT("反击"), EPassiveTriggerCondition::DealDamage, EEffectTargetType::TargetSkill), &Active,
+        AddSides(MakePassive(TEXT("反击"), EPassiveTriggerCondition::DealDamage, EEffectTargetType::TargetSkill), &Active,
               &FishActive);
     FishActive->ExecuteSkill();
     EXPECT_EQ(Counter->GetExecuteCount(), 1);
@@ -84,7 +84,7 @@ TEST_P(SkillTriggerDurability, FiresOnTheSignOfTheRequestedOffset)
 {
     const FDurabilityTriggerCase& Case = GetParam();
     USkill* Active = nullptr;
-    USkill* Watcher = Setup(MakePassive(TEXT("耐久"), Case.Condition, EEffectTargetType::SelfSkill), &Active);
+    USkill* Watcher = AddSides(MakePassive(TEXT("耐久"), Case.Condition, EEffectTargetType::SelfSkill), &Active);
     Active->ApplyRemainingEnduranceOffset(Case.Offset);
     EXPECT_EQ(Watcher->GetExecuteCount(), Case.ExpectedFirings);
 }
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SkillTriggers, DurabilityDecreaseFiresOnTheUseAtTheStartOfEachExecution)
 {
     USkill* Active = nullptr;
-    USkill* Watcher = Setup(
+    USkill* Watcher = AddSides(
         MakePassive(TEXT("耐久"), EPassiveTriggerCondition::SkillDurabilityDecrease, EEffectTargetType::SelfSkill),
         &Active);
     for (int32 Firing = 0; Firing < 4; ++Firing)
@@ -115,7 +115,7 @@ TEST_F(SkillTriggers, HealthFirstBelowFiresOnceAtTheFirstDamageBelowThePercentag
 {
     USkillAsset* Asset =
         MakePassive(TEXT("低血"), EPassiveTriggerCondition::HealthFirstBelowPercent, EEffectTargetType::Self);
-    USkill* Skill = Setup(Asset);
+    USkill* Skill = AddSides(Asset);
     Player->ApplyyEndurance(-50.f, Fish);
     EXPECT_EQ(Skill->GetExecuteCount(), 0) << "exactly half is not below half";
     Player->ApplyyEndurance(20.f, Fish);
@@ -129,7 +129,7 @@ TEST_F(SkillTriggers, HealthFirstBelowFiresOnceAtTheFirstDamageBelowThePercentag
 
 TEST_F(SkillTriggers, AurasTestAtSetUpAndHealthAurasAgainOnDamageOnceInAll)
 {
-    USkill* Above = Setup(MakeAura(TEXT("高血"), EAuraTriggerCondition::HealthAbovePercent, EEffectTargetType::Self));
+    USkill* Above = AddSides(MakeAura(TEXT("高血"), EAuraTriggerCondition::HealthAbovePercent, EEffectTargetType::Self));
     EXPECT_EQ(Above->GetExecuteCount(), 1);
     Player->ApplyyEndurance(-1.f, Fish);
     EXPECT_EQ(Above->GetExecuteCount(), 1);
@@ -165,7 +165,7 @@ TEST_P(SkillTriggerEquipmentCount, TestsThePawnsSkillCountAtSetUpOnly)
     const FCountCase& Case = GetParam();
     USkillAsset* Asset = MakeAura(TEXT("数量"), Case.Condition, EEffectTargetType::Self);
     Asset->AuraTriggerConfig.CountValue = Case.CountValue;
-    USkill* Skill = Setup(Asset);
+    USkill* Skill = AddSides(Asset);
     AddSide(Player, {{MakeActive(TEXT("后加"), 1.f, -1), 6, 0}});
     EXPECT_EQ(Skill->GetExecuteCount(), Case.ExpectedFirings) << "the player holds 2 skills at set-up";
 }
@@ -182,7 +182,7 @@ TEST_F(SkillTriggers, MismatchedSelectorsAreReportedOnceAndNeverFire)
 {
     USkill* Active = nullptr;
     USkill* Passive =
-        Setup(MakePassive(TEXT("错"), EPassiveTriggerCondition::ItemTriggered, EEffectTargetType::Self), &Active);
+        AddSides(MakePassive(TEXT("错"), EPassiveTriggerCondition::ItemTriggered, EEffectTargetType::Self), &Active);
     USkill* Aura = AddSide(
         Player,
         {{MakeAura(TEXT("错光环"), EAuraTriggerCondition::HealthBelowPercent, EEffectTargetType::SelfSkill), 4, 0}})[0];
@@ -201,7 +201,7 @@ TEST_F(SkillTriggers, APawnWithoutMaximumMeetsNoHealthCondition)
 {
     Player->MaxEndurance = 0.f;
     Player->CurrentEndurance = 0.f;
-    USkill* Above = Setup(MakeAura(TEXT("高血"), EAuraTriggerCondition::HealthAbovePercent, EEffectTargetType::Self));
+    USkill* Above = AddSides(MakeAura(TEXT("高血"), EAuraTriggerCondition::HealthAbovePercent, EEffectTargetType::Self));
     USkill* Below = AddSide(
         Player,
         {{MakeAura(TEXT("低血"), EAuraTriggerCondition::HealthBelowPercent, EEffectTargetType::Self), 4, 0}})[0];
@@ -223,7 +223,7 @@ TEST_F(SkillTriggers, AMissingWatchedPawnIsReportedAtSetUp)
 TEST_F(SkillTriggers, NotificationsFireTriggersBeforeTheGateAndAfterTheGameEnds)
 {
     USkill* Active = nullptr;
-    USkill* Watcher = Setup(
+    USkill* Watcher = AddSides(
         MakePassive(TEXT("被动"), EPassiveTriggerCondition::ItemTriggered, EEffectTargetType::SelfSkill), &Active);
     ASSERT_FALSE(GetGameMode<ATidewakeGameMode>()->IsBattleStarted());
     Active->ExecuteSkill();

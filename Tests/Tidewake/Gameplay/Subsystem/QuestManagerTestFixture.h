@@ -174,11 +174,6 @@ protected:
     UQuestEventListener* Listener = nullptr;
 };
 
-inline bool operator==(const FQuestProgress& A, const FQuestProgress& B)
-{
-    return A.CurrentProgress == B.CurrentProgress && A.bCompleted == B.bCompleted;
-}
-
 inline std::ostream& operator<<(std::ostream& Stream, const FQuestProgress& Progress)
 {
     return Stream << "{" << Progress.CurrentProgress << ", " << (Progress.bCompleted ? "done" : "open") << "}";

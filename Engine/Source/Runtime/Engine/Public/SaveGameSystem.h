@@ -168,8 +168,16 @@ struct ENGINE_API FSaveGameSlots
     static ESaveGameSlotRead ReadSlot(const FString& SlotName, FSaveGameData& OutData, FString& OutError);
 
     /** Writes a temporary file beside the slot, flushes it to disk and renames it over the slot, so the previous
-     *  file stays whole whatever fails. */
+     *  file stays whole whatever fails. Temporary files of this slot that an interrupted write left are removed
+     *  first. */
     static bool WriteSlot(const FString& SlotName, const TArray<uint8>& Bytes, FString& OutError);
+    /** "<Slot>.sav.tmp-XXXXXX": the name of a temporary file of this slot's writes. */
+    static bool IsTemporaryFileOf(const FString& SlotName, const FString& FileName);
+
+    /** Saves that failed, as their error lines say, since the last call: a host fails the command that lost one,
+     *  since the game itself only logs it. */
+    static void NoteFailedSave(const FString& Message);
+    static TArray<FString> TakeFailedSaves();
 
     /** Renames a damaged file to "<File>.damaged" (or "-1", "-2", ... after it) without replacing anything.
      *  Returns the new path, or an empty string with OutError when it could not be moved. */

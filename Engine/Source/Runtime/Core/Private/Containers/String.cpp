@@ -1,5 +1,7 @@
 #include "Containers/UnrealString.h"
 
+#include "Misc/NumericText.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -637,16 +639,9 @@ FString Trimmed(const TCHAR* Buffer)
 
 template <typename IntType> bool TryParseInteger(IntType& OutValue, const TCHAR* Buffer)
 {
-    const FString Text = Trimmed(Buffer);
-    if (Text.IsEmpty())
-    {
-        return false;
-    }
-    errno = 0;
-    char* End = nullptr;
-    const long long Value = std::strtoll(*Text, &End, 10);
-    if (errno != 0 || End != *Text + Text.Len() || Value < (long long)std::numeric_limits<IntType>::min() ||
-        Value > (long long)std::numeric_limits<IntType>::max())
+    int64 Value = 0;
+    FString Unused;
+    if (!NumericText::ParseInteger(FString(Buffer), FIntegerRange::Of<IntType>(), Value, Unused))
     {
         return false;
     }
@@ -656,14 +651,9 @@ template <typename IntType> bool TryParseInteger(IntType& OutValue, const TCHAR*
 
 template <typename FloatType> bool TryParseFloat(FloatType& OutValue, const TCHAR* Buffer)
 {
-    const FString Text = Trimmed(Buffer);
-    if (Text.IsEmpty())
-    {
-        return false;
-    }
-    char* End = nullptr;
-    const double Value = std::strtod(*Text, &End);
-    if (End != *Text + Text.Len())
+    double Value = 0.0;
+    FString Unused;
+    if (!NumericText::ParseFloat(FString(Buffer), double(std::numeric_limits<FloatType>::max()), Value, Unused))
     {
         return false;
     }

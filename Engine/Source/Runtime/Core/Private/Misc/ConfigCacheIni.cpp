@@ -2,9 +2,11 @@
 
 #include "Logging/LogMacros.h"
 #include "Misc/FileHelper.h"
+#include "Misc/NumericText.h"
 #include "Misc/Paths.h"
 
 #include <cstdlib>
+#include <limits>
 
 DEFINE_LOG_CATEGORY_STATIC(LogConfig, Log, All);
 
@@ -309,6 +311,37 @@ const FConfigSection* FConfigCacheIni::GetSectionPrivate(const TCHAR* Section, c
     return File ? File->FindSection(Section) : nullptr;
 }
 
+namespace
+{
+/** A number the value type cannot hold is refused with a warning rather than wrapped; Value keeps what it had. */
+bool ParseConfigInteger(const TCHAR* Section, const TCHAR* Key, const FString& Text, int32& Value)
+{
+    int64 Parsed = 0;
+    FString Error;
+    if (!NumericText::ParseInteger(Text, FIntegerRange::Of<int32>(), Parsed, Error))
+    {
+        UE_LOG(LogConfig, Warning, TEXT("[%s] %s: %s"), Section, Key, *Error);
+        return false;
+    }
+    Value = int32(Parsed);
+    return true;
+}
+
+template <typename FloatType>
+bool ParseConfigFloat(const TCHAR* Section, const TCHAR* Key, const FString& Text, FloatType& Value)
+{
+    double Parsed = 0.0;
+    FString Error;
+    if (!NumericText::ParseFloat(Text, double(std::numeric_limits<FloatType>::max()), Parsed, Error))
+    {
+        UE_LOG(LogConfig, Warning, TEXT("[%s] %s: %s"), Section, Key, *Error);
+        return false;
+    }
+    Value = FloatType(Parsed);
+    return true;
+}
+} // namespace
+
 bool FConfigCacheIni::GetString(const TCHAR* Section, const TCHAR* Key, FString& Value, const FString& Filename)
 {
     const FConfigSection* ConfigSection = GetSectionPrivate(Section, Filename);
@@ -328,8 +361,7 @@ bool FConfigCacheIni::GetInt(const TCHAR* Section, const TCHAR* Key, int32& Valu
     {
         return false;
     }
-    Value = FCString::Atoi(*Text);
-    return true;
+    return ParseConfigInteger(Section, Key, Text, Value);
 }
 
 bool FConfigCacheIni::GetFloat(const TCHAR* Section, const TCHAR* Key, float& Value, const FString& Filename)
@@ -339,8 +371,7 @@ bool FConfigCacheIni::GetFloat(const TCHAR* Section, const TCHAR* Key, float& Va
     {
         return false;
     }
-    Value = FCString::Atof(*Text);
-    return true;
+    return ParseConfigFloat(Section, Key, Text, Value);
 }
 
 bool FConfigCacheIni::GetDouble(const TCHAR* Section, const TCHAR* Key, double& Value, const FString& Filename)
@@ -350,8 +381,7 @@ bool FConfigCacheIni::GetDouble(const TCHAR* Section, const TCHAR* Key, double& 
     {
         return false;
     }
-    Value = std::strtod(*Text, nullptr);
-    return true;
+    return ParseConfigFloat(Section, Key, Text, Value);
 }
 
 bool FConfigCacheIni::GetBool(const TCHAR* Section, const TCHAR* Key, bool& Value, const FString& Filename)

@@ -18,6 +18,9 @@ namespace UE::Core::Private
 /** Keeps TArray<bool> a real array of addressable bools instead of std::vector's packed bits. */
 struct FArrayBool
 {
+    // Constructors rather than an aggregate: emplacing a bool must not need parenthesised aggregate initialisation.
+    FArrayBool() = default;
+    FArrayBool(bool InValue) : Value(InValue) {}
     bool Value;
 };
 static_assert(sizeof(FArrayBool) == sizeof(bool));

@@ -255,8 +255,8 @@ private:
         using FBox = UE::Delegates::Private::TCallableBox<FShared, RetType, ParamTypes...>;
         FDelegateUserObject User;
         User.Address = Object.GetStd().get();
-        User.IsAlive = [](const FDelegateBinding& Binding)
-        { return !static_cast<const FBox*>(Binding.Callable)->Functor.Weak.expired(); };
+        User.IsAlive = [](const FDelegateBinding& Bound)
+        { return !static_cast<const FBox*>(Bound.Callable)->Functor.Weak.expired(); };
         return Make(FShared{Object.GetStd(), std::forward<CallType>(Call)}, User);
     }
 

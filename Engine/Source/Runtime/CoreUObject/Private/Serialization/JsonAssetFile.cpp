@@ -135,12 +135,12 @@ bool ParseAssetFile(const FString& FileName, FContentJson& OutRoot, bool bReport
         }
         return false;
     }
-    OutRoot = FContentJson::parse(Text, nullptr, /*allow_exceptions*/ false);
-    if (OutRoot.is_discarded())
+    FString Error;
+    if (!FJsonInput::Parse(Text, OutRoot, Error))
     {
         if (bReportErrors)
         {
-            UE_LOG(LogContent, Error, TEXT("%s: not valid JSON; nothing is loaded"), *DisplayName);
+            UE_LOG(LogContent, Error, TEXT("%s: %s; nothing is loaded"), *DisplayName, *Error);
         }
         return false;
     }

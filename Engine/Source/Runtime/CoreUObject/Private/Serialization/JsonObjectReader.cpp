@@ -18,42 +18,6 @@ using namespace UE::Json::Private;
 
 namespace
 {
-struct FIntegerRange
-{
-    int64 Min;
-    uint64 Max;
-};
-
-FIntegerRange GetIntegerRange(EPropertyKind Kind, int32 Size)
-{
-    switch (Kind)
-    {
-    case EPropertyKind::Int8:
-        return {-128, 127};
-    case EPropertyKind::Int16:
-        return {-32768, 32767};
-    case EPropertyKind::Int32:
-        return {int64(std::numeric_limits<int32>::min()), uint64(std::numeric_limits<int32>::max())};
-    case EPropertyKind::Int64:
-        return {std::numeric_limits<int64>::min(), uint64(std::numeric_limits<int64>::max())};
-    case EPropertyKind::Byte:
-        return {0, 255};
-    case EPropertyKind::UInt16:
-        return {0, 65535};
-    case EPropertyKind::UInt32:
-        return {0, uint64(std::numeric_limits<uint32>::max())};
-    case EPropertyKind::UInt64:
-        return {0, std::numeric_limits<uint64>::max()};
-    default:
-        // Enumerations: any value their storage holds.
-        if (Size >= 8)
-        {
-            return {std::numeric_limits<int64>::min(), std::numeric_limits<uint64>::max()};
-        }
-        return {-(int64(1) << (Size * 8 - 1)), (uint64(1) << (Size * 8)) - 1};
-    }
-}
-
 bool ReadIntegerValue(const FProperty* Property, void* Value, const FContentJson& Json, FString& OutError)
 {
     if (!Json.is_number_integer())
@@ -61,22 +25,22 @@ bool ReadIntegerValue(const FProperty* Property, void* Value, const FContentJson
         OutError = Expected(TEXT("an integer"), Json);
         return false;
     }
-    const FIntegerRange Range = GetIntegerRange(Property->GetKind(), Property->GetSize());
+    const FIntegerRange Range = Property->GetIntegerRange();
     if (Json.is_number_unsigned())
     {
         const uint64 Unsigned = Json.get<uint64>();
         if (Unsigned > Range.Max)
         {
-            OutError = FString::Printf(TEXT("%s is out of range"), *Describe(Json));
+            OutError = FString::Printf(TEXT("%s is out of range (%s)"), *Describe(Json), *Range.ToString());
             return false;
         }
         Property->SetIntValue(Value, int64(Unsigned));
         return true;
     }
     const int64 Signed = Json.get<int64>();
-    if (Signed < Range.Min || (Signed > 0 && uint64(Signed) > Range.Max))
+    if (!Range.Contains(Signed))
     {
-        OutError = FString::Printf(TEXT("%s is out of range"), *Describe(Json));
+        OutError = FString::Printf(TEXT("%s is out of range (%s)"), *Describe(Json), *Range.ToString());
         return false;
     }
     Property->SetIntValue(Value, Signed);
@@ -305,10 +269,10 @@ bool FJsonObjectSerializer::ReadValue(const FProperty* Property, void* Value, co
             return false;
         }
         const double Number = Json.get<double>();
-        if (Property->GetKind() == EPropertyKind::Float &&
-            std::fabs(Number) > double(std::numeric_limits<float>::max()))
+        if (std::fabs(Number) > Property->GetFloatLimit())
         {
-            OutError = FString::Printf(TEXT("%s is out of range"), *Describe(Json));
+            OutError = FString::Printf(TEXT("%s is out of range (%g to %g)"), *Describe(Json),
+                                       -Property->GetFloatLimit(), Property->GetFloatLimit());
             return false;
         }
         Property->SetFloatValue(Value, Number);

@@ -12,15 +12,10 @@ FContentJson ToJson(const FString& String)
     return FContentJson(std::string(*String));
 }
 
-/** A short quote of the offending value for error lines. */
+/** A short quote of the offending value for error lines; it never walks more of a large value than it shows. */
 FString Describe(const FContentJson& Json)
 {
-    std::string Text = Json.dump(-1, ' ', false, FContentJson::error_handler_t::replace);
-    if (Text.size() > 40)
-    {
-        Text = Text.substr(0, 37) + "...";
-    }
-    return FString(Text.c_str());
+    return FJsonInput::Quote(Json);
 }
 
 FString Expected(const TCHAR* What, const FContentJson& Json)

@@ -85,10 +85,11 @@ void RestoreOrRememberDefaults(UObject* DefaultObject, const TArray<const FPrope
     }
 }
 
-void WarnMisfit(const FString& Filename, const FString& Section, const FProperty& Property, const FString& Text)
+void WarnMisfit(const FString& Filename, const FString& Section, const FProperty& Property, const FString& Text,
+                const FString& Reason)
 {
-    UE_LOG(LogConfig, Warning, TEXT("%s: [%s] %s: '%s' does not fit the property; it keeps its default"), *Filename,
-           *Section, *Property.GetName(), *Text);
+    UE_LOG(LogConfig, Warning, TEXT("%s: [%s] %s: '%s' does not fit the property%s%s; it keeps its default"), *Filename,
+           *Section, *Property.GetName(), *Text, Reason.IsEmpty() ? TEXT("") : TEXT(": "), *Reason);
 }
 
 /** Array and set properties take one element per value of the key ("+Key=..." lines). */
@@ -100,14 +101,15 @@ void LoadContainer(const FProperty& Property, void* Value, const TArray<FString>
     for (const FString& Item : Items)
     {
         bool bFits = false;
+        FString Reason;
         if (Property.GetKind() == EPropertyKind::Array)
         {
-            bFits = Property.GetInner()->ImportText(Item, Ops.AddDefaulted(Loaded.Get()));
+            bFits = Property.GetInner()->ImportText(Item, Ops.AddDefaulted(Loaded.Get()), Reason);
         }
         else
         {
             FPropertyValueBuffer Element(*Property.GetInner());
-            bFits = Property.GetInner()->ImportText(Item, Element.Get());
+            bFits = Property.GetInner()->ImportText(Item, Element.Get(), Reason);
             if (bFits)
             {
                 Ops.AddElement(Loaded.Get(), Element.Get());
@@ -115,7 +117,7 @@ void LoadContainer(const FProperty& Property, void* Value, const TArray<FString>
         }
         if (!bFits)
         {
-            WarnMisfit(Filename, Section, Property, Item);
+            WarnMisfit(Filename, Section, Property, Item, Reason);
             return;
         }
     }
@@ -179,13 +181,14 @@ void UObject::LoadConfig()
             }
             FPropertyValueBuffer Loaded(*Property);
             Property->CopyCompleteValue(Loaded.Get(), Value);
-            if (Property->ImportText(*Text, Loaded.Get()))
+            FString Reason;
+            if (Property->ImportText(*Text, Loaded.Get(), Reason))
             {
                 Property->CopyCompleteValue(Value, Loaded.Get());
             }
             else
             {
-                WarnMisfit(Filename, Section, *Property, *Text);
+                WarnMisfit(Filename, Section, *Property, *Text, Reason);
             }
             break;
         }

@@ -269,12 +269,17 @@ bool FProperty::ContainsObjectReference() const
 
 bool FProperty::ImportText(const FString& InText, void* Value) const
 {
+    FString Unused;
+    return ImportText(InText, Value, Unused);
+}
+
+bool FProperty::ImportText(const FString& InText, void* Value, FString& OutError) const
+{
     const FString Text = InText.TrimStartAndEnd();
     if (IsInteger())
     {
-        char* End = nullptr;
-        const long long Parsed = std::strtoll(*Text, &End, 10);
-        if (Text.IsEmpty() || *End != '\0')
+        int64 Parsed = 0;
+        if (!NumericText::ParseInteger(Text, GetIntegerRange(), Parsed, OutError))
         {
             return false;
         }
@@ -300,9 +305,8 @@ bool FProperty::ImportText(const FString& InText, void* Value) const
     case EPropertyKind::Float:
     case EPropertyKind::Double:
     {
-        char* End = nullptr;
-        const double Parsed = std::strtod(*Text, &End);
-        if (Text.IsEmpty() || (*End != '\0' && !(End[0] == 'f' && End[1] == '\0')))
+        double Parsed = 0.0;
+        if (!NumericText::ParseFloat(Text, GetFloatLimit(), Parsed, OutError))
         {
             return false;
         }
@@ -367,7 +371,7 @@ bool FProperty::ImportText(const FString& InText, void* Value) const
                 return false;
             }
             const FProperty* Member = Struct->FindPropertyByName(FName(*Key.TrimStartAndEnd()));
-            if (!Member || !Member->ImportText(ItemValue, Member->ContainerPtrToValuePtr<void>(Value)))
+            if (!Member || !Member->ImportText(ItemValue, Member->ContainerPtrToValuePtr<void>(Value), OutError))
             {
                 return false;
             }
@@ -384,7 +388,7 @@ bool FProperty::ImportText(const FString& InText, void* Value) const
         Ops.Empty(Value);
         for (const FString& Item : SplitTopLevel(Elements))
         {
-            if (!Inner->ImportText(Item, Ops.AddDefaulted(Value)))
+            if (!Inner->ImportText(Item, Ops.AddDefaulted(Value), OutError))
             {
                 return false;
             }

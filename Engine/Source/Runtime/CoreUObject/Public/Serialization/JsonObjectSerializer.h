@@ -15,16 +15,12 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Serialization/JsonInput.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
-#include <nlohmann/json.hpp>
-
 class UObject;
 class FJsonObjectSerializer;
-
-/** Keeps the order of keys as written, so files read and save in a stable order. */
-using FContentJson = nlohmann::ordered_json;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogContent, Log, All);
 

@@ -41,7 +41,12 @@ public:
     }
 
     friend bool operator==(const TObjectPtr& A, const TObjectPtr& B) { return A.Object == B.Object; }
-    friend bool operator==(const TObjectPtr& A, const T* B) { return A.Object == B; }
+    // A template, so that a raw pointer of T or a subclass matches exactly and no built-in comparison competes.
+    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, const T*>>>
+    friend bool operator==(const TObjectPtr& A, U* B)
+    {
+        return A.Object == B;
+    }
     friend bool operator==(const TObjectPtr& A, std::nullptr_t) { return A.Object == nullptr; }
 
     /** For garbage collection and loaders, which rewrite references in place. */

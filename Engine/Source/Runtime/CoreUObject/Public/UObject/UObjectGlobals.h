@@ -45,9 +45,17 @@ T* NewObject(UObject* Outer, const UClass* Class, FName Name = NAME_None, EObjec
 }
 
 template <typename T>
-T* NewObject(UObject* Outer = GetTransientPackage())
+T* NewObject(UObject* Outer)
 {
     return NewObject<T>(Outer, T::StaticClass());
+}
+
+/** In the transient package. An overload rather than a default argument: UPackage is incomplete here, and only a
+ *  call that depends on T may convert it to UObject* once it is complete. */
+template <typename T>
+T* NewObject()
+{
+    return NewObject<T>(GetTransientPackage());
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Misc/NumericText.h"
 #include "UObject/ObjectMacros.h"
 
 #include <memory>
@@ -140,9 +141,16 @@ public:
     /** Whether a value of this type can hold a strong reference that garbage collection must follow. */
     bool ContainsObjectReference() const;
 
+    /** Integers and enumerations: the values their storage holds. */
+    FIntegerRange GetIntegerRange() const;
+    /** Float and Double: the largest finite magnitude they hold. */
+    double GetFloatLimit() const;
+
     /** The engine's text form of simple values (config files, editor edits): numbers, bools, names, strings,
-     *  text and enumerators by name. Returns false when the text does not fit the property. */
+     *  text and enumerators by name. Returns false when the text does not fit the property; a number out of the
+     *  property's range is refused, never wrapped, and OutError says why (empty when there is nothing to add). */
     bool ImportText(const FString& Text, void* Value) const;
+    bool ImportText(const FString& Text, void* Value, FString& OutError) const;
     FString ExportText(const void* Value) const;
 
     // Set up by the generated registration.

@@ -133,9 +133,9 @@ bool ResolvePropertyPath(UObject* Asset, const FString& PropertyPath, FResolvedP
 }
 
 /** The engine's text form; a structure with a compact content form (a GUID, a tag) also takes that text. */
-bool ImportValueText(const FProperty* Property, const FString& Text, void* Value)
+bool ImportValueText(const FProperty* Property, const FString& Text, void* Value, FString& OutError)
 {
-    if (Property->ImportText(Text, Value))
+    if (Property->ImportText(Text, Value, OutError))
     {
         return true;
     }
@@ -248,10 +248,14 @@ bool FAssetEditing::SetPropertyValue(UObject* Asset, const FString& PropertyPath
     }
     FScopedPropertyValue Edited(Resolved.ValueProperty);
     Resolved.ValueProperty->CopyCompleteValue(Edited.Get(), Resolved.Value);
-    if (!ImportValueText(Resolved.ValueProperty, ValueText, Edited.Get()))
+    if (!ImportValueText(Resolved.ValueProperty, ValueText, Edited.Get(), Error))
     {
-        UE_LOG(LogAssetEditing, Error, TEXT("%s: %s: \"%s\" is not a value of this property; nothing changed"),
-               *Asset->GetPathName(), *PropertyPath, *ValueText);
+        if (Error.IsEmpty())
+        {
+            Error = FString::Printf(TEXT("\"%s\" is not a value of this property"), *ValueText);
+        }
+        UE_LOG(LogAssetEditing, Error, TEXT("%s: %s: %s; nothing changed"), *Asset->GetPathName(), *PropertyPath,
+               *Error);
         return false;
     }
     ApplyEditorClamps(Resolved.Property, Resolved.ValueProperty, Edited.Get());

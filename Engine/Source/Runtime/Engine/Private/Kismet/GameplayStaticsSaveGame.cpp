@@ -45,11 +45,16 @@ bool UGameplayStatics::SaveGameToSlot(USaveGame* SaveGameObject, const FString& 
         return false;
     }
     const TArray<uint8> Bytes = FSaveGameFormat::Write(FSaveGameReflection::Capture(*SaveGameObject));
+    const bool bHadSave = DoesSaveGameExist(SlotName, UserIndex);
     FString Error;
     if (!FSaveGameSlots::WriteSlot(SlotName, Bytes, Error))
     {
-        UE_LOG(LogSaveGame, Error, TEXT("SaveGameToSlot: %s not written (%s); the previous save is unchanged"),
-               *FSaveGameSlots::GetSlotFilePath(SlotName), *Error);
+        const FString Message =
+            FString::Printf(TEXT("%s not written (%s); %s"), *FSaveGameSlots::GetSlotFilePath(SlotName), *Error,
+                            bHadSave ? TEXT("the previous save is unchanged")
+                                     : TEXT("there was no save in this slot, and there is none"));
+        UE_LOG(LogSaveGame, Error, TEXT("SaveGameToSlot: %s"), *Message);
+        FSaveGameSlots::NoteFailedSave(Message);
         return false;
     }
     return true;

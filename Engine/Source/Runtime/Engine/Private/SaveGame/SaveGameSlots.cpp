@@ -51,6 +51,28 @@ bool WriteAll(int File, const uint8* Data, size_t Num)
     return true;
 }
 
+/** Removes what interrupted writes of this slot left behind; each write makes a fresh name, so none is reused.
+ *  A concurrent writer whose file is removed fails its rename and keeps the slot as it was. */
+void RemoveStaleTemporaryFiles(const FString& SlotName, const fs::path& Directory)
+{
+    std::error_code Error;
+    for (fs::directory_iterator It(Directory, Error), End; !Error && It != End; It.increment(Error))
+    {
+        std::error_code StatusError;
+        if (It->is_regular_file(StatusError) &&
+            FSaveGameSlots::IsTemporaryFileOf(SlotName, FromPath(It->path().filename())))
+        {
+            fs::remove(It->path(), StatusError);
+        }
+    }
+}
+
+TArray<FString>& FailedSaves()
+{
+    static TArray<FString> Messages;
+    return Messages;
+}
+
 /** Makes the rename itself durable; a failure here no longer endangers either file. */
 void SyncDirectory(const fs::path& Directory)
 {
@@ -133,6 +155,8 @@ bool FSaveGameSlots::WriteSlot(const FString& SlotName, const TArray<uint8>& Byt
         return false;
     }
 
+    RemoveStaleTemporaryFiles(SlotName, Directory);
+
     // The temporary file lives beside the slot, so the rename stays on one file system and is atomic.
     std::string TempPath = Target.string() + ".tmp-XXXXXX";
     const int File = ::mkstemp(TempPath.data());
@@ -176,6 +200,35 @@ bool FSaveGameSlots::WriteSlot(const FString& SlotName, const TArray<uint8>& Byt
     }
     SyncDirectory(Directory);
     return true;
+}
+
+bool FSaveGameSlots::IsTemporaryFileOf(const FString& SlotName, const FString& FileName)
+{
+    const FString Prefix = SlotName + TEXT(".sav.tmp-");
+    if (FileName.Len() != Prefix.Len() + 6 || !FileName.StartsWith(Prefix, ESearchCase::CaseSensitive))
+    {
+        return false;
+    }
+    for (int32 Index = Prefix.Len(); Index < FileName.Len(); ++Index)
+    {
+        if (!FChar::IsAlnum(FileName[Index]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FSaveGameSlots::NoteFailedSave(const FString& Message)
+{
+    FailedSaves().Add(Message);
+}
+
+TArray<FString> FSaveGameSlots::TakeFailedSaves()
+{
+    TArray<FString> Messages = MoveTemp(FailedSaves());
+    FailedSaves().Reset();
+    return Messages;
 }
 
 FString FSaveGameSlots::MoveAside(const FString& FilePath, FString& OutError)
