@@ -2,7 +2,7 @@
 # content, `make test` builds and runs every test (debug, with AddressSanitizer and UBSan).
 JOBS ?= $(shell nproc)
 
-.PHONY: play test test-release bench fuzz fuzz-build setup release dev clean
+.PHONY: play test test-release test-clang bench fuzz fuzz-build setup release dev clean
 
 setup:
 	@Tools/setup.sh
@@ -26,6 +26,12 @@ test-release: setup
 	@cmake --preset release > /dev/null
 	@cmake --build --preset release -j $(JOBS) --target TidewakeTests
 	@cd build/release && ctest --output-on-failure -j $(JOBS)
+
+# Everything built with the second compiler, and its suites run, so code that only one compiler accepts fails here.
+test-clang: setup
+	@cmake --preset clang > /dev/null
+	@cmake --build --preset clang -j $(JOBS)
+	@cd build/clang && ctest --output-on-failure -j $(JOBS)
 
 bench: setup
 	@cmake --preset release > /dev/null

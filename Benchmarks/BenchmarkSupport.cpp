@@ -113,10 +113,19 @@ struct FBareSkill
     int32 Fired = 0;
 };
 
+// The floor must stay scalar, as a skill's tick is; each compiler is told so in its own words.
+#if defined(__clang__)
+#define BENCH_SCALAR_FUNCTION __attribute__((noinline))
+#define BENCH_SCALAR_LOOP _Pragma("clang loop vectorize(disable) interleave(disable)")
+#else
+#define BENCH_SCALAR_FUNCTION __attribute__((noinline, optimize("no-tree-vectorize")))
+#define BENCH_SCALAR_LOOP
+#endif
+
 /** A skill's countdown as the game ticks one skill after another: scalar, as a tick is. */
-__attribute__((noinline, optimize("no-tree-vectorize"))) void TickBareSkills(FBareSkill* Skills, int32 Num,
-                                                                             float DeltaSeconds)
+BENCH_SCALAR_FUNCTION void TickBareSkills(FBareSkill* Skills, int32 Num, float DeltaSeconds)
 {
+    BENCH_SCALAR_LOOP
     for (int32 Index = 0; Index < Num; ++Index)
     {
         FBareSkill& Skill = Skills[Index];
