@@ -177,6 +177,11 @@ void UEnhancedPlayerInput::EvaluateActions(float DeltaTime, bool bGamePaused)
 
 void UEnhancedPlayerInput::DispatchEvents(const TArray<UInputComponent*>& InputComponentStack)
 {
+    // Most frames raise nothing: then no binding can run, and the walk below is skipped.
+    if (!ActionStates.ContainsByPredicate([](const FActionState& State) { return State.Event != ETriggerEvent::None; }))
+    {
+        return;
+    }
     // The top of the stack (the controller's component) first; in each, Started bindings before the others.
     for (int32 StackIndex = InputComponentStack.Num() - 1; StackIndex >= 0; --StackIndex)
     {

@@ -177,9 +177,9 @@ void APlayerController::ProcessPlayerInput(float DeltaTime, bool bGamePaused)
     {
         return;
     }
-    TArray<UInputComponent*> InputStack;
-    BuildInputStack(InputStack);
-    PlayerInput->ProcessInputStack(InputStack, DeltaTime, bGamePaused);
+    BuildInputStack(InputStackScratch);
+    PlayerInput->ProcessInputStack(InputStackScratch, DeltaTime, bGamePaused);
+    InputStackScratch.Reset();
 }
 
 void APlayerController::UpdateRotation(float DeltaTime)

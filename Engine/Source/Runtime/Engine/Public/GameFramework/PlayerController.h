@@ -99,4 +99,8 @@ public:
 
 protected:
     void OnPossess(APawn* InPawn) override;
+
+private:
+    /** Rebuilt every frame; kept so that a steady frame allocates nothing. Emptied after each use. */
+    TArray<UInputComponent*> InputStackScratch;
 };
