@@ -33,19 +33,19 @@ int32 RunPlay(const FHostOptions& Options, const FPlaySettings& Settings, std::o
     Out << "Seed " << Settings.Seed << "\n";
     FMath::RandInit(Settings.Seed);
 
-    FPlaySession Session(Options, Settings, Out);
+    FPlaythrough Playthrough(Options, Settings, Out);
     for (const TUniquePtr<FPlayScene>& Scene : MakePlayScenes())
     {
         Out << "== " << *FString(Scene->GetTitle()) << "\n";
-        if (Scene->Play(Session) == EPlaySceneResult::Stop)
+        if (Scene->Play(Playthrough) == EPlaySceneResult::Stop)
         {
             Out << "The game stops here; what was saved before stays as it is.\n";
             return 1;
         }
     }
-    if (Session.GetNumFaults() > 0)
+    if (Playthrough.GetNumFaults() > 0)
     {
-        Out << "The game ran to its end with " << Session.GetNumFaults() << " fault(s) reported above.\n";
+        Out << "The game ran to its end with " << Playthrough.GetNumFaults() << " fault(s) reported above.\n";
         return 1;
     }
     return 0;

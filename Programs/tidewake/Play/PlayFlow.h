@@ -4,7 +4,7 @@
 #include "CoreMinimal.h"
 #include "HostCommand.h"
 #include "Play/PlayScene.h"
-#include "Play/PlaySession.h"
+#include "Play/Playthrough.h"
 
 #include <iosfwd>
 

@@ -1,10 +1,10 @@
 // One scene of the game: what a level or a screen of the game does with the player, in the order the game runs
-// them. A scene prints its part of the account through the session and says whether the game goes on.
+// them. A scene prints its part of the account through the playthrough and says whether the game goes on.
 #pragma once
 
 #include "CoreMinimal.h"
 
-class FPlaySession;
+class FPlaythrough;
 
 enum class EPlaySceneResult : uint8
 {
@@ -20,5 +20,5 @@ public:
     virtual ~FPlayScene() = default;
     /** The scene's heading in the account. */
     virtual const TCHAR* GetTitle() const = 0;
-    virtual EPlaySceneResult Play(FPlaySession& Session) = 0;
+    virtual EPlaySceneResult Play(FPlaythrough& Playthrough) = 0;
 };

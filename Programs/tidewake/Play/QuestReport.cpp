@@ -3,7 +3,7 @@
 #include "DataAsset/QuestAsset.h"
 #include "Engine/AssetManager.h"
 #include "Gameplay/Subsystem/QuestManager.h"
-#include "Play/PlaySession.h"
+#include "Play/Playthrough.h"
 
 namespace
 {
@@ -56,7 +56,7 @@ FString DescribeQuestProgress(const FQuestSaveData& Record)
     return Text;
 }
 
-FQuestReport::FQuestReport(FPlaySession& InSession) : Session(InSession), Before(TakeSnapshot())
+FQuestReport::FQuestReport(FPlaythrough& InPlaythrough) : Playthrough(InPlaythrough), Before(TakeSnapshot())
 {
 }
 
@@ -69,16 +69,16 @@ void FQuestReport::PrintChanges()
         const FString Quest = DescribeQuest(Record.QuestID);
         if (Record.QuestState == EQuestState::Completed && (!Earlier || Earlier->QuestState != EQuestState::Completed))
         {
-            Session.Say(FString::Printf(TEXT("quest %s: completed"), *Quest));
+            Playthrough.Say(FString::Printf(TEXT("quest %s: completed"), *Quest));
         }
         else if (!Earlier)
         {
-            Session.Say(FString::Printf(TEXT("quest %s: accepted (%s)"), *Quest, *DescribeQuestProgress(Record)));
+            Playthrough.Say(FString::Printf(TEXT("quest %s: accepted (%s)"), *Quest, *DescribeQuestProgress(Record)));
         }
         else if (Earlier->ObjectiveProgress != Record.ObjectiveProgress ||
                  Earlier->ObjectiveCompleted != Record.ObjectiveCompleted)
         {
-            Session.Say(FString::Printf(TEXT("quest %s: %s"), *Quest, *DescribeQuestProgress(Record)));
+            Playthrough.Say(FString::Printf(TEXT("quest %s: %s"), *Quest, *DescribeQuestProgress(Record)));
         }
     }
     Before = After;
@@ -86,6 +86,6 @@ void FQuestReport::PrintChanges()
 
 TArray<FQuestSaveData> FQuestReport::TakeSnapshot() const
 {
-    const UQuestManager* Quests = Session.GetSubsystem<UQuestManager>();
+    const UQuestManager* Quests = Playthrough.GetSubsystem<UQuestManager>();
     return Quests ? Quests->GetQuestSaveData() : TArray<FQuestSaveData>();
 }

@@ -4,7 +4,7 @@
 #include "CoreMinimal.h"
 #include "Quest/QuestTypes.h"
 
-class FPlaySession;
+class FPlaythrough;
 class UQuestAsset;
 
 /** The bundled quest with this id (the object the quest manager holds), or null. */
@@ -19,13 +19,13 @@ FString DescribeQuestProgress(const FQuestSaveData& Record);
 class FQuestReport
 {
 public:
-    explicit FQuestReport(FPlaySession& InSession);
+    explicit FQuestReport(FPlaythrough& InPlaythrough);
     /** Prints every quest accepted, advanced or completed since the snapshot, then takes a new one. */
     void PrintChanges();
 
 private:
     TArray<FQuestSaveData> TakeSnapshot() const;
 
-    FPlaySession& Session;
+    FPlaythrough& Playthrough;
     TArray<FQuestSaveData> Before;
 };

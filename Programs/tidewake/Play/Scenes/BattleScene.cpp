@@ -17,61 +17,61 @@ namespace
 const TCHAR* const BattleLevel = TEXT("Doreve");
 
 /** Whether the bite itself has opened the battle level against this fish. */
-bool IsBattleLevelOpenFor(FPlaySession& Session, const FString& FishPath)
+bool IsBattleLevelOpenFor(FPlaythrough& Playthrough, const FString& FishPath)
 {
-    const UWorld* World = Session.GetEngine().GetWorld();
+    const UWorld* World = Playthrough.GetEngine().GetWorld();
     const AGameModeBase* GameMode = World ? World->GetAuthGameMode() : nullptr;
     return GameMode && World->GetMapName() == BattleLevel &&
            UGameplayStatics::ParseOption(GameMode->OptionsString, TEXT("enemyConfig")) == FishPath;
 }
 
-bool OpenBattleLevel(FPlaySession& Session, const FString& FishPath)
+bool OpenBattleLevel(FPlaythrough& Playthrough, const FString& FishPath)
 {
-    if (IsBattleLevelOpenFor(Session, FishPath))
+    if (IsBattleLevelOpenFor(Playthrough, FishPath))
     {
         return true;
     }
     TMap<FString, FString> Options;
     Options.Add(TEXT("enemyConfig"), FishPath);
-    UFishFunctionLibrary::OpenLevelWithOptions(Session.GetEngine().GetWorld(), FName(BattleLevel), Options);
-    Session.GetEngine().Tick();
-    const UWorld* World = Session.GetEngine().GetWorld();
+    UFishFunctionLibrary::OpenLevelWithOptions(Playthrough.GetEngine().GetWorld(), FName(BattleLevel), Options);
+    Playthrough.GetEngine().Tick();
+    const UWorld* World = Playthrough.GetEngine().GetWorld();
     if (!World || World->GetMapName() != BattleLevel)
     {
-        Session.Fault(FString::Printf(TEXT("the battle level %s did not open"), BattleLevel));
+        Playthrough.Fault(FString::Printf(TEXT("the battle level %s did not open"), BattleLevel));
         return false;
     }
-    Session.Say(FString::Printf(TEXT("the battle level %s opens with enemyConfig=%s"), BattleLevel, *FishPath));
+    Playthrough.Say(FString::Printf(TEXT("the battle level %s opens with enemyConfig=%s"), BattleLevel, *FishPath));
     return true;
 }
 } // namespace
 
-EBattleOutcome FightInBattleLevel(FPlaySession& Session, const FString& FishPath)
+EBattleOutcome FightInBattleLevel(FPlaythrough& Playthrough, const FString& FishPath)
 {
-    FHostEngine& Engine = Session.GetEngine();
+    FHostEngine& Engine = Playthrough.GetEngine();
     const ABP_DoreveScript_C* Script = ABP_DoreveScript_C::Find(Engine.GetWorld());
     if (!Script)
     {
-        Session.Fault(TEXT("the battle level has no level script, so no battle is fought"));
+        Playthrough.Fault(TEXT("the battle level has no level script, so no battle is fought"));
         return EBattleOutcome::None;
     }
     if (!RunBattleToItsEnd(Engine, *Script, double(Script->TimeLimit) + 1.0))
     {
-        Session.Fault(TEXT("the battle level was left before the battle ended"));
+        Playthrough.Fault(TEXT("the battle level was left before the battle ended"));
         return EBattleOutcome::None;
     }
     if (!Script->GetSetupError().IsEmpty())
     {
-        Session.Fault(FString::Printf(TEXT("no battle against %s: %s"), *FishPath, *Script->GetSetupError()));
+        Playthrough.Fault(FString::Printf(TEXT("no battle against %s: %s"), *FishPath, *Script->GetSetupError()));
         return EBattleOutcome::None;
     }
-    FIndentingBuffer Indented(Session.Out(), std::string(*Session.GetIndent()));
+    FIndentingBuffer Indented(Playthrough.Out(), std::string(*Playthrough.GetIndent()));
     std::ostream SummaryOut(&Indented);
     PrintBattleSummary(*Script, SummaryOut);
     const APawnWithSkill* Winner = Script->GetWinner();
     if (!Winner)
     {
-        Session.Say(TEXT("the time ran out with no winner: the fish slips the hook"));
+        Playthrough.Say(TEXT("the time ran out with no winner: the fish slips the hook"));
         return EBattleOutcome::None;
     }
     return Winner == Script->GetPlayerPawn() ? EBattleOutcome::PlayerWon : EBattleOutcome::FishWon;
@@ -83,17 +83,17 @@ class FBattleScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Battle"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
-        Session.LastOutcome = EBattleOutcome::None;
-        if (Session.FishOnTheLine.IsEmpty())
+        Playthrough.LastOutcome = EBattleOutcome::None;
+        if (Playthrough.FishOnTheLine.IsEmpty())
         {
-            Session.Say(TEXT("no fish bit, so there is no battle"));
+            Playthrough.Say(TEXT("no fish bit, so there is no battle"));
             return EPlaySceneResult::Continue;
         }
-        if (OpenBattleLevel(Session, Session.FishOnTheLine))
+        if (OpenBattleLevel(Playthrough, Playthrough.FishOnTheLine))
         {
-            Session.LastOutcome = FightInBattleLevel(Session, Session.FishOnTheLine);
+            Playthrough.LastOutcome = FightInBattleLevel(Playthrough, Playthrough.FishOnTheLine);
         }
         return EPlaySceneResult::Continue;
     }

@@ -16,66 +16,68 @@ UFishingRewardDataAsset* LoadReward(const FPrimaryAssetId& RewardId)
 }
 
 /** The catches that found room. */
-TArray<UFishingRewardDataAsset*> StoreInHold(FPlaySession& Session, const UFishInfoConfigAsset& Fish,
+TArray<UFishingRewardDataAsset*> StoreInHold(FPlaythrough& Playthrough, const UFishInfoConfigAsset& Fish,
                                              UPlayerInfoSaveGame& Save)
 {
     TArray<UFishingRewardDataAsset*> Stored;
     FShipHold Hold;
     if (!Hold.Load(Save))
     {
-        Session.Fault(FString::Printf(TEXT("the hold's shape %s does not load; the catch stays at sea"),
-                                      *Save.ShipContainerShapeID.ToString()));
+        Playthrough.Fault(FString::Printf(TEXT("the hold's shape %s does not load; the catch stays at sea"),
+                                          *Save.ShipContainerShapeID.ToString()));
         return Stored;
     }
     for (const FContainerItemSaveData& Record : Hold.GetUnloadedRecords())
     {
-        Session.Say(FString::Printf(TEXT("the hold's %s at (%d, %d) no longer loads; its record is kept as it is"),
-                                    *DescribeReward(Record.RewardItemAssetId), Record.PosX, Record.PosY));
+        Playthrough.Say(FString::Printf(TEXT("the hold's %s at (%d, %d) no longer loads; its record is kept as it is"),
+                                        *DescribeReward(Record.RewardItemAssetId), Record.PosX, Record.PosY));
     }
     for (const FPrimaryAssetId& RewardId : Fish.Rewards)
     {
         UFishingRewardDataAsset* Reward = LoadReward(RewardId);
         if (!Reward)
         {
-            Session.Fault(FString::Printf(TEXT("the catch %s does not load; it stays at sea"), *RewardId.ToString()));
+            Playthrough.Fault(
+                FString::Printf(TEXT("the catch %s does not load; it stays at sea"), *RewardId.ToString()));
             continue;
         }
         FContainerItem Placed;
         if (!Hold.Place(*Reward, Placed))
         {
-            Session.Say(FString::Printf(TEXT("no room in the hold for %s: it goes back to the sea"),
-                                        *Reward->RewardName.ToString()));
+            Playthrough.Say(FString::Printf(TEXT("no room in the hold for %s: it goes back to the sea"),
+                                            *Reward->RewardName.ToString()));
             continue;
         }
-        Session.Say(FString::Printf(TEXT("%s placed in the hold at (%d, %d)%s"), *Reward->RewardName.ToString(),
-                                    Placed.ContainerStartPos.X, Placed.ContainerStartPos.Y,
-                                    Placed.DegreeType == EItemDegreeType::Zero ? TEXT("") : TEXT(", turned")));
+        Playthrough.Say(FString::Printf(TEXT("%s placed in the hold at (%d, %d)%s"), *Reward->RewardName.ToString(),
+                                        Placed.ContainerStartPos.X, Placed.ContainerStartPos.Y,
+                                        Placed.DegreeType == EItemDegreeType::Zero ? TEXT("") : TEXT(", turned")));
         Stored.Add(Reward);
     }
     if (!Stored.IsEmpty())
     {
         Hold.Store(Save);
     }
-    Session.Say(FString::Printf(TEXT("the hold holds %d catches"), Save.ShipContainerItems.Num()));
+    Playthrough.Say(FString::Printf(TEXT("the hold holds %d catches"), Save.ShipContainerItems.Num()));
     return Stored;
 }
 } // namespace
 
-void LandCatch(FPlaySession& Session, const FString& FishPath)
+void LandCatch(FPlaythrough& Playthrough, const FString& FishPath)
 {
     const UFishInfoConfigAsset* Fish = LoadObject<UFishInfoConfigAsset>(nullptr, *FishPath);
-    UGameInfoManager* GameInfo = Session.GetSubsystem<UGameInfoManager>();
-    UQuestManager* Quests = Session.GetSubsystem<UQuestManager>();
+    UGameInfoManager* GameInfo = Playthrough.GetSubsystem<UGameInfoManager>();
+    UQuestManager* Quests = Playthrough.GetSubsystem<UQuestManager>();
     if (!Fish || !GameInfo || !GameInfo->GetPlayerInfo())
     {
-        Session.Fault(FString::Printf(TEXT("no catch from %s: the fish or the save is missing"), *FishPath));
+        Playthrough.Fault(FString::Printf(TEXT("no catch from %s: the fish or the save is missing"), *FishPath));
         return;
     }
 
-    FQuestReport Report(Session);
-    const TArray<UFishingRewardDataAsset*> Stored = StoreInHold(Session, *Fish, *GameInfo->GetPlayerInfo());
+    FQuestReport Report(Playthrough);
+    const TArray<UFishingRewardDataAsset*> Stored = StoreInHold(Playthrough, *Fish, *GameInfo->GetPlayerInfo());
     GameInfo->AddDefeatedFish(Fish->FishID);
-    Session.Say(FString::Printf(TEXT("%s (fish %d) recorded as defeated"), *Fish->FishName.ToString(), Fish->FishID));
+    Playthrough.Say(
+        FString::Printf(TEXT("%s (fish %d) recorded as defeated"), *Fish->FishName.ToString(), Fish->FishID));
     if (Quests)
     {
         for (const UFishingRewardDataAsset* Reward : Stored)
@@ -92,16 +94,16 @@ class FCatchScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Catch"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
-        if (Session.LastOutcome != EBattleOutcome::PlayerWon)
+        if (Playthrough.LastOutcome != EBattleOutcome::PlayerWon)
         {
-            Session.Say(TEXT("the fish got away: nothing to store"));
-            Session.FishOnTheLine.Reset();
+            Playthrough.Say(TEXT("the fish got away: nothing to store"));
+            Playthrough.FishOnTheLine.Reset();
             return EPlaySceneResult::Continue;
         }
-        LandCatch(Session, Session.FishOnTheLine);
-        Session.FishOnTheLine.Reset();
+        LandCatch(Playthrough, Playthrough.FishOnTheLine);
+        Playthrough.FishOnTheLine.Reset();
         return EPlaySceneResult::Continue;
     }
 };

@@ -11,16 +11,16 @@ class FContentCheckScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Content check"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
         std::ostringstream Summary;
         const int32 Result = UE::Host::RunContentCheck(Summary);
         FString Line(Summary.str().c_str());
         Line.TrimEndInline();
-        Session.Say(Line);
+        Playthrough.Say(Line);
         if (Result != 0)
         {
-            Session.Fault(TEXT("the content has errors (listed above); the game goes on with what loads"));
+            Playthrough.Fault(TEXT("the content has errors (listed above); the game goes on with what loads"));
         }
         return EPlaySceneResult::Continue;
     }

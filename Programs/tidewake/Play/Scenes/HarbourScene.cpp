@@ -12,12 +12,12 @@ class FHarbourScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Harbour"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
-        UQuestManager* Quests = Session.GetSubsystem<UQuestManager>();
+        UQuestManager* Quests = Playthrough.GetSubsystem<UQuestManager>();
         TArray<FPrimaryAssetId> Ids;
         UAssetManager::Get().GetPrimaryAssetIdList(FPrimaryAssetType(TEXT("QuestAsset")), Ids);
-        FQuestReport Report(Session);
+        FQuestReport Report(Playthrough);
         int32 NumSpoken = 0;
         for (const FPrimaryAssetId& Id : Ids)
         {
@@ -30,7 +30,7 @@ public:
             UDialogueAsset* Dialogue = Quest->DialogueTrigger;
             for (const FDialogueLine& Line : Dialogue->Lines)
             {
-                Session.Say(FString::Printf(TEXT("%s: %s"), *Line.Speaker.ToString(), *Line.Text.ToString()));
+                Playthrough.Say(FString::Printf(TEXT("%s: %s"), *Line.Speaker.ToString(), *Line.Text.ToString()));
             }
             Dialogue->PlayToEnd();
             ++NumSpoken;
@@ -38,7 +38,7 @@ public:
         }
         if (NumSpoken == 0)
         {
-            Session.Say(TEXT("nobody in the harbour has anything new to say"));
+            Playthrough.Say(TEXT("nobody in the harbour has anything new to say"));
         }
         return EPlaySceneResult::Continue;
     }

@@ -16,37 +16,37 @@ class FMapScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Node map"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
-        const FString& ConfigPath = Session.GetSettings().MapConfigPath;
+        const FString& ConfigPath = Playthrough.GetSettings().MapConfigPath;
         UMapConfigAsset* Config = LoadObject<UMapConfigAsset>(nullptr, *ConfigPath);
-        UFishingMapSubSystem* Map = Session.GetSubsystem<UFishingMapSubSystem>();
-        UFishingRodConfigSubsystem* RodConfig = Session.GetSubsystem<UFishingRodConfigSubsystem>();
+        UFishingMapSubSystem* Map = Playthrough.GetSubsystem<UFishingMapSubSystem>();
+        UFishingRodConfigSubsystem* RodConfig = Playthrough.GetSubsystem<UFishingRodConfigSubsystem>();
         if (!Config || !Map || !RodConfig)
         {
-            Session.Fault(FString::Printf(TEXT("no node map: %s is not a map configuration"), *ConfigPath));
+            Playthrough.Fault(FString::Printf(TEXT("no node map: %s is not a map configuration"), *ConfigPath));
             return EPlaySceneResult::Continue;
         }
         Map->MapConfig = Config;
         Map->GenerateMap();
-        FIndentingBuffer Indented(Session.Out(), "  ");
+        FIndentingBuffer Indented(Playthrough.Out(), "  ");
         std::ostream MapOut(&Indented);
         PrintNodeMap(*Map, ConfigPath, MapOut);
 
         // A battle node's fight and catch are told under the node.
-        auto FightAndLand = [&Session](const FString& LevelOptions)
+        auto FightAndLand = [&Playthrough](const FString& LevelOptions)
         {
-            FAccountIndent Nested(Session);
+            FAccountIndent Nested(Playthrough);
             const FString FishPath = UGameplayStatics::ParseOption(TEXT("?") + LevelOptions, TEXT("enemyConfig"));
-            if (FightInBattleLevel(Session, FishPath) == EBattleOutcome::PlayerWon)
+            if (FightInBattleLevel(Playthrough, FishPath) == EBattleOutcome::PlayerWon)
             {
-                LandCatch(Session, FishPath);
+                LandCatch(Playthrough, FishPath);
             }
         };
-        const bool bReachedBoss = WalkNodeMapToBoss(Session.GetEngine(), *Map, *RodConfig, MapOut, FightAndLand);
+        const bool bReachedBoss = WalkNodeMapToBoss(Playthrough.GetEngine(), *Map, *RodConfig, MapOut, FightAndLand);
         if (!bReachedBoss && !Map->AllNodes.IsEmpty())
         {
-            Session.Fault(TEXT("the walk ended before the boss"));
+            Playthrough.Fault(TEXT("the walk ended before the boss"));
         }
         return EPlaySceneResult::Continue;
     }

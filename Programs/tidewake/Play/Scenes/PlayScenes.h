@@ -3,7 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "Play/PlayScene.h"
-#include "Play/PlaySession.h"
+#include "Play/Playthrough.h"
 
 TUniquePtr<FPlayScene> MakeContentCheckScene();
 TUniquePtr<FPlayScene> MakeStartScene();
@@ -17,8 +17,8 @@ TUniquePtr<FPlayScene> MakeSummaryScene();
 
 /** The battle of the battle level just opened against the fish configuration at FishPath, as that level plays it;
  *  reports it and returns who won (None when there was no battle). */
-EBattleOutcome FightInBattleLevel(FPlaySession& Session, const FString& FishPath);
+EBattleOutcome FightInBattleLevel(FPlaythrough& Playthrough, const FString& FishPath);
 
 /** What the battle level's Blueprint hands out for a fish beaten: its catches into the ship's hold (saved), the
  *  fish recorded as defeated, and the quests advanced by the tags of the catches that found room. */
-void LandCatch(FPlaySession& Session, const FString& FishPath);
+void LandCatch(FPlaythrough& Playthrough, const FString& FishPath);

@@ -24,10 +24,10 @@ class FSailScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Sailing"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
-        Session.FishOnTheLine.Reset();
-        const FString ScriptPath = FPaths::Combine(Session.GetOptions().ContentDir, SailingScript);
+        Playthrough.FishOnTheLine.Reset();
+        const FString ScriptPath = FPaths::Combine(Playthrough.GetOptions().ContentDir, SailingScript);
         FString Text;
         FInputScriptParseResult Parsed;
         if (FFileHelper::LoadFileToString(Text, *ScriptPath))
@@ -36,12 +36,13 @@ public:
         }
         if (!Parsed.IsValid())
         {
-            Session.Fault(FString::Printf(TEXT("the input script %s cannot be used (%s); the ship stays in port"),
-                                          *ScriptPath, Parsed.Error.IsEmpty() ? TEXT("unreadable") : *Parsed.Error));
+            Playthrough.Fault(FString::Printf(TEXT("the input script %s cannot be used (%s); the ship stays in port"),
+                                              *ScriptPath,
+                                              Parsed.Error.IsEmpty() ? TEXT("unreadable") : *Parsed.Error));
             return EPlaySceneResult::Continue;
         }
 
-        FHostEngine& Engine = Session.GetEngine();
+        FHostEngine& Engine = Playthrough.GetEngine();
         // The fishing cursor is placed in a viewport, as on the player's screen.
         UGameViewportClient::CreateHeadless(Engine.GetGameInstance(), FIntPoint(1920, 1080));
         UGameplayStatics::OpenLevel(Engine.GetWorld(), FName(SeaLevel));
@@ -51,20 +52,20 @@ public:
         AShipbase* Ship = Controller ? Cast<AShipbase>(Controller->GetPawn()) : nullptr;
         if (!Sea || Sea->GetMapName() != SeaLevel || !Ship)
         {
-            Session.Fault(FString::Printf(TEXT("the sea level %s gives the player no ship; no fishing"), SeaLevel));
+            Playthrough.Fault(FString::Printf(TEXT("the sea level %s gives the player no ship; no fishing"), SeaLevel));
             return EPlaySceneResult::Continue;
         }
-        Session.Say(FString::Printf(TEXT("sailing on %s by %s"), SeaLevel, SailingScript));
+        Playthrough.Say(FString::Printf(TEXT("sailing on %s by %s"), SeaLevel, SailingScript));
 
-        FIndentingBuffer Indented(Session.Out(), std::string(*Session.GetIndent()));
+        FIndentingBuffer Indented(Playthrough.Out(), std::string(*Playthrough.GetIndent()));
         std::ostream VoyageOut(&Indented);
         FString Fish;
         if (!SailToBite(Engine, Parsed.Script, *Controller, *Ship, MaxSailingSeconds, VoyageOut, &Fish))
         {
-            Session.Say(FString::Printf(TEXT("no bite within %g s"), MaxSailingSeconds));
+            Playthrough.Say(FString::Printf(TEXT("no bite within %g s"), MaxSailingSeconds));
             return EPlaySceneResult::Continue;
         }
-        Session.FishOnTheLine = Fish;
+        Playthrough.FishOnTheLine = Fish;
         return EPlaySceneResult::Continue;
     }
 };

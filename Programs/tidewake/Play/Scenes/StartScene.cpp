@@ -32,7 +32,7 @@ FString SlotDisplayPath()
                                                                  : Path;
 }
 
-ESaveAtStart InspectSave(FPlaySession& Session)
+ESaveAtStart InspectSave(FPlaythrough& Playthrough)
 {
     FSaveGameData Data;
     FString Error;
@@ -41,19 +41,20 @@ ESaveAtStart InspectSave(FPlaySession& Session)
     case ESaveGameSlotRead::Loaded:
         if (Data.Header.SaveGameClassName != UPlayerInfoSaveGame::StaticClass()->GetPathName())
         {
-            Session.Fault(FString::Printf(TEXT("%s holds a %s, not this game's save; it is left as it is"),
-                                          *SlotDisplayPath(), *Data.Header.SaveGameClassName));
+            Playthrough.Fault(FString::Printf(TEXT("%s holds a %s, not this game's save; it is left as it is"),
+                                              *SlotDisplayPath(), *Data.Header.SaveGameClassName));
             return ESaveAtStart::Untouchable;
         }
         return ESaveAtStart::Found;
     case ESaveGameSlotRead::Missing:
         return ESaveAtStart::None;
     case ESaveGameSlotRead::Damaged:
-        Session.Fault(FString::Printf(TEXT("%s is damaged (%s); it is kept aside and a new game starts"),
-                                      *SlotDisplayPath(), *Error));
+        Playthrough.Fault(FString::Printf(TEXT("%s is damaged (%s); it is kept aside and a new game starts"),
+                                          *SlotDisplayPath(), *Error));
         return ESaveAtStart::KeptAside;
     default:
-        Session.Fault(FString::Printf(TEXT("%s cannot be read (%s); it is left as it is"), *SlotDisplayPath(), *Error));
+        Playthrough.Fault(
+            FString::Printf(TEXT("%s cannot be read (%s); it is left as it is"), *SlotDisplayPath(), *Error));
         return ESaveAtStart::Untouchable;
     }
 }
@@ -66,9 +67,9 @@ struct FBundledShip
 };
 
 /** The ship a game starts with, its first hold and the warehouse; false (reported) when they do not load. */
-bool LoadBundledShip(FPlaySession& Session, FBundledShip& Out)
+bool LoadBundledShip(FPlaythrough& Playthrough, FBundledShip& Out)
 {
-    const FPlaySettings& Settings = Session.GetSettings();
+    const FPlaySettings& Settings = Playthrough.GetSettings();
     Out.Ship = LoadObject<UShipConfigAsset>(nullptr, *Settings.ShipPath);
     Out.Warehouse = LoadObject<UShapeAsset>(nullptr, *Settings.WarehouseShapePath);
     Out.Hold = Out.Ship && !Out.Ship->Level_ShipShapes.IsEmpty() ? Out.Ship->Level_ShipShapes[0].Get() : nullptr;
@@ -76,16 +77,16 @@ bool LoadBundledShip(FPlaySession& Session, FBundledShip& Out)
     {
         return true;
     }
-    Session.Fault(FString::Printf(TEXT("the game needs the ship %s with a hold shape and the warehouse %s"),
-                                  *Settings.ShipPath, *Settings.WarehouseShapePath));
+    Playthrough.Fault(FString::Printf(TEXT("the game needs the ship %s with a hold shape and the warehouse %s"),
+                                      *Settings.ShipPath, *Settings.WarehouseShapePath));
     return false;
 }
 
 /** What the new-game screen's Blueprint does: the ship's first hold and the warehouse, empty, then the ship. */
-bool StartNewGame(FPlaySession& Session, UGameInfoManager& GameInfo)
+bool StartNewGame(FPlaythrough& Playthrough, UGameInfoManager& GameInfo)
 {
     FBundledShip Bundled;
-    if (!LoadBundledShip(Session, Bundled))
+    if (!LoadBundledShip(Playthrough, Bundled))
     {
         return false;
     }
@@ -94,15 +95,15 @@ bool StartNewGame(FPlaySession& Session, UGameInfoManager& GameInfo)
     Save->ShipAssetID = Bundled.Ship->GetPrimaryAssetId();
     Save->ShipLevel = 0;
     GameInfo.SaveGameInfo();
-    Session.Say(FString::Printf(TEXT("new game: the ship %s with a %dx%d hold, an empty warehouse"),
-                                *Bundled.Ship->ShipName.ToString(), Bundled.Hold->ShapeWidth,
-                                Bundled.Hold->ShapeHeight));
+    Playthrough.Say(FString::Printf(TEXT("new game: the ship %s with a %dx%d hold, an empty warehouse"),
+                                    *Bundled.Ship->ShipName.ToString(), Bundled.Hold->ShapeWidth,
+                                    Bundled.Hold->ShapeHeight));
     return true;
 }
 
 /** A save made before the player had a ship (by the tutorial alone, say) gets the bundled one; what it holds stays,
  *  and the hold keeps any record that does not fit the new shape. */
-bool EquipShipIfMissing(FPlaySession& Session, UGameInfoManager& GameInfo)
+bool EquipShipIfMissing(FPlaythrough& Playthrough, UGameInfoManager& GameInfo)
 {
     UPlayerInfoSaveGame* Save = GameInfo.GetPlayerInfo();
     if (Save->ShipAssetID.IsValid() && Save->ShipContainerShapeID.IsValid())
@@ -110,7 +111,7 @@ bool EquipShipIfMissing(FPlaySession& Session, UGameInfoManager& GameInfo)
         return true;
     }
     FBundledShip Bundled;
-    if (!LoadBundledShip(Session, Bundled))
+    if (!LoadBundledShip(Playthrough, Bundled))
     {
         return false;
     }
@@ -122,16 +123,16 @@ bool EquipShipIfMissing(FPlaySession& Session, UGameInfoManager& GameInfo)
         Save->PlayerContainerShapeID = Bundled.Warehouse->GetPrimaryAssetId();
     }
     GameInfo.SaveGameInfo();
-    Session.Say(FString::Printf(TEXT("the save had no ship: it gets %s with a %dx%d hold"),
-                                *Bundled.Ship->ShipName.ToString(), Bundled.Hold->ShapeWidth,
-                                Bundled.Hold->ShapeHeight));
+    Playthrough.Say(FString::Printf(TEXT("the save had no ship: it gets %s with a %dx%d hold"),
+                                    *Bundled.Ship->ShipName.ToString(), Bundled.Hold->ShapeWidth,
+                                    Bundled.Hold->ShapeHeight));
     return true;
 }
 
 /** The quests the save (or the start) left in progress. */
-void SayQuestsInProgress(FPlaySession& Session)
+void SayQuestsInProgress(FPlaythrough& Playthrough)
 {
-    const UQuestManager* Quests = Session.GetSubsystem<UQuestManager>();
+    const UQuestManager* Quests = Playthrough.GetSubsystem<UQuestManager>();
     if (!Quests)
     {
         return;
@@ -140,8 +141,8 @@ void SayQuestsInProgress(FPlaySession& Session)
     {
         if (Record.QuestState == EQuestState::InProgress)
         {
-            Session.Say(FString::Printf(TEXT("quest %s in progress (%s)"), *DescribeQuest(Record.QuestID),
-                                        *DescribeQuestProgress(Record)));
+            Playthrough.Say(FString::Printf(TEXT("quest %s in progress (%s)"), *DescribeQuest(Record.QuestID),
+                                            *DescribeQuestProgress(Record)));
         }
     }
 }
@@ -150,45 +151,45 @@ class FStartScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Start"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
-        const ESaveAtStart Save = InspectSave(Session);
+        const ESaveAtStart Save = InspectSave(Playthrough);
         if (Save == ESaveAtStart::Untouchable)
         {
             return EPlaySceneResult::Stop;
         }
 
-        FHostEngine& Engine = Session.CreateEngine();
-        UGameInfoManager* GameInfo = Session.GetSubsystem<UGameInfoManager>();
+        FHostEngine& Engine = Playthrough.CreateEngine();
+        UGameInfoManager* GameInfo = Playthrough.GetSubsystem<UGameInfoManager>();
         if (!GameInfo)
         {
-            Session.Fault(TEXT("the game instance has no game-information manager"));
+            Playthrough.Fault(TEXT("the game instance has no game-information manager"));
             return EPlaySceneResult::Stop;
         }
         const UPlayerInfoSaveGame* Loaded = Save == ESaveAtStart::Found ? GameInfo->GetPlayerInfo() : nullptr;
         if (Loaded)
         {
-            Session.Say(FString::Printf(TEXT("save loaded from %s: %d catches in the hold, %d fish defeated"),
-                                        *SlotDisplayPath(), Loaded->ShipContainerItems.Num(),
-                                        Loaded->Fish_defeated_IDS.Num()));
-            if (!EquipShipIfMissing(Session, *GameInfo))
+            Playthrough.Say(FString::Printf(TEXT("save loaded from %s: %d catches in the hold, %d fish defeated"),
+                                            *SlotDisplayPath(), Loaded->ShipContainerItems.Num(),
+                                            Loaded->Fish_defeated_IDS.Num()));
+            if (!EquipShipIfMissing(Playthrough, *GameInfo))
             {
                 return EPlaySceneResult::Stop;
             }
         }
         // A new game is made before the first level, as the title screen does, so that what starts with the
         // level (the tutorial) finds the new save object.
-        else if (!StartNewGame(Session, *GameInfo))
+        else if (!StartNewGame(Playthrough, *GameInfo))
         {
             return EPlaySceneResult::Stop;
         }
         if (!Engine.Start())
         {
-            Session.Fault(TEXT("the default level could not be opened"));
+            Playthrough.Fault(TEXT("the default level could not be opened"));
             return EPlaySceneResult::Stop;
         }
-        Session.Say(FString::Printf(TEXT("the game starts in %s"), *Engine.GetWorld()->GetMapName()));
-        SayQuestsInProgress(Session);
+        Playthrough.Say(FString::Printf(TEXT("the game starts in %s"), *Engine.GetWorld()->GetMapName()));
+        SayQuestsInProgress(Playthrough);
         return EPlaySceneResult::Continue;
     }
 };

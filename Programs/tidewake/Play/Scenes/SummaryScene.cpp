@@ -23,26 +23,26 @@ FString JoinFish(const TArray<int32>& FishIds)
     return Text.IsEmpty() ? FString(TEXT("none")) : Text;
 }
 
-void Summarise(FPlaySession& Session, const UPlayerInfoSaveGame& Save)
+void Summarise(FPlaythrough& Playthrough, const UPlayerInfoSaveGame& Save)
 {
-    Session.Say(FString::Printf(TEXT("tutorial: %s"), Save.TutorialMode ? TEXT("not ended") : TEXT("ended")));
-    Session.Say(FString::Printf(TEXT("ship: %s, level %d; hold %s"), *Save.ShipAssetID.ToString(), Save.ShipLevel,
-                                *Save.ShipContainerShapeID.ToString()));
-    Session.Say(FString::Printf(TEXT("hold: %d catches"), Save.ShipContainerItems.Num()));
+    Playthrough.Say(FString::Printf(TEXT("tutorial: %s"), Save.TutorialMode ? TEXT("not ended") : TEXT("ended")));
+    Playthrough.Say(FString::Printf(TEXT("ship: %s, level %d; hold %s"), *Save.ShipAssetID.ToString(), Save.ShipLevel,
+                                    *Save.ShipContainerShapeID.ToString()));
+    Playthrough.Say(FString::Printf(TEXT("hold: %d catches"), Save.ShipContainerItems.Num()));
     for (const FContainerItemSaveData& Item : Save.ShipContainerItems)
     {
-        Session.Say(FString::Printf(TEXT("  %s at (%d, %d) %s"), *DescribeReward(Item.RewardItemAssetId), Item.PosX,
-                                    Item.PosY, *EnumName(Item.DegreeType)));
+        Playthrough.Say(FString::Printf(TEXT("  %s at (%d, %d) %s"), *DescribeReward(Item.RewardItemAssetId), Item.PosX,
+                                        Item.PosY, *EnumName(Item.DegreeType)));
     }
-    Session.Say(FString::Printf(TEXT("warehouse %s: %d catches"), *Save.PlayerContainerShapeID.ToString(),
-                                Save.PlayerContainerItems.Num()));
-    Session.Say(FString::Printf(TEXT("fish defeated: %s"), *JoinFish(Save.Fish_defeated_IDS)));
-    Session.Say(FString::Printf(TEXT("quests: %d"), Save.QuestSaveData.Num()));
+    Playthrough.Say(FString::Printf(TEXT("warehouse %s: %d catches"), *Save.PlayerContainerShapeID.ToString(),
+                                    Save.PlayerContainerItems.Num()));
+    Playthrough.Say(FString::Printf(TEXT("fish defeated: %s"), *JoinFish(Save.Fish_defeated_IDS)));
+    Playthrough.Say(FString::Printf(TEXT("quests: %d"), Save.QuestSaveData.Num()));
     for (const FQuestSaveData& Record : Save.QuestSaveData)
     {
-        Session.Say(FString::Printf(TEXT("  %s: %s%s (%s)"), *DescribeQuest(Record.QuestID),
-                                    *EnumName(Record.QuestState), Record.bFollowing ? TEXT(", followed") : TEXT(""),
-                                    *DescribeQuestProgress(Record)));
+        Playthrough.Say(FString::Printf(TEXT("  %s: %s%s (%s)"), *DescribeQuest(Record.QuestID),
+                                        *EnumName(Record.QuestState), Record.bFollowing ? TEXT(", followed") : TEXT(""),
+                                        *DescribeQuestProgress(Record)));
     }
 }
 
@@ -50,9 +50,9 @@ class FSummaryScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Save"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
-        if (UGameInfoManager* GameInfo = Session.GetSubsystem<UGameInfoManager>())
+        if (UGameInfoManager* GameInfo = Playthrough.GetSubsystem<UGameInfoManager>())
         {
             GameInfo->SaveGameInfo();
         }
@@ -61,16 +61,16 @@ public:
         const FString SlotPath = FSaveGameSlots::GetSlotFilePath(TEXT("GameInfo"));
         if (FSaveGameSlots::ReadSlot(TEXT("GameInfo"), Data, Error) != ESaveGameSlotRead::Loaded)
         {
-            Session.Fault(FString::Printf(TEXT("the save does not read back: %s"), *Error));
+            Playthrough.Fault(FString::Printf(TEXT("the save does not read back: %s"), *Error));
             return EPlaySceneResult::Continue;
         }
         const UPlayerInfoSaveGame* Save = Cast<UPlayerInfoSaveGame>(FSaveGameReflection::CreateObject(Data, SlotPath));
         if (!Save)
         {
-            Session.Fault(TEXT("the save reads back as something other than this game's save"));
+            Playthrough.Fault(TEXT("the save reads back as something other than this game's save"));
             return EPlaySceneResult::Continue;
         }
-        Summarise(Session, *Save);
+        Summarise(Playthrough, *Save);
         return EPlaySceneResult::Continue;
     }
 };

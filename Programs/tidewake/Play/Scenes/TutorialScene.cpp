@@ -17,29 +17,29 @@ class FTutorialScene final : public FPlayScene
 {
 public:
     const TCHAR* GetTitle() const override { return TEXT("Tutorial"); }
-    EPlaySceneResult Play(FPlaySession& Session) override
+    EPlaySceneResult Play(FPlaythrough& Playthrough) override
     {
-        const UGameInfoManager* GameInfo = Session.GetSubsystem<UGameInfoManager>();
-        UTutorialManagerSubsystem* Tutorial = Session.GetSubsystem<UTutorialManagerSubsystem>();
+        const UGameInfoManager* GameInfo = Playthrough.GetSubsystem<UGameInfoManager>();
+        UTutorialManagerSubsystem* Tutorial = Playthrough.GetSubsystem<UTutorialManagerSubsystem>();
         if (!Tutorial || !UTutorialRunListener::IsTutorialRunning(*Tutorial))
         {
             if (!GameInfo->IsTutorialMode())
             {
-                Session.Say(TEXT("the tutorial ended in an earlier game; no step starts"));
+                Playthrough.Say(TEXT("the tutorial ended in an earlier game; no step starts"));
             }
             else
             {
-                Session.Fault(TEXT("the save says the tutorial has not ended, but it did not start"));
+                Playthrough.Fault(TEXT("the save says the tutorial has not ended, but it did not start"));
             }
             return EPlaySceneResult::Continue;
         }
 
-        FQuestReport Quests(Session);
-        FIndentingBuffer Indented(Session.Out(), "  ");
+        FQuestReport Quests(Playthrough);
+        FIndentingBuffer Indented(Playthrough.Out(), "  ");
         std::ostream TutorialOut(&Indented);
-        if (!PlayTutorialToItsEnd(Session.GetEngine(), *Tutorial, TutorialOut, MaxTutorialSeconds))
+        if (!PlayTutorialToItsEnd(Playthrough.GetEngine(), *Tutorial, TutorialOut, MaxTutorialSeconds))
         {
-            Session.Fault(TEXT("the tutorial did not reach its end; the game goes on without it"));
+            Playthrough.Fault(TEXT("the tutorial did not reach its end; the game goes on without it"));
         }
         Quests.PrintChanges();
         return EPlaySceneResult::Continue;

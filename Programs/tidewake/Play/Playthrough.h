@@ -32,28 +32,28 @@ enum class EBattleOutcome : uint8
     FishWon,
 };
 
-class FPlaySession;
+class FPlaythrough;
 
 /** Lines said while it lives are indented one step deeper. */
 class FAccountIndent
 {
 public:
-    explicit FAccountIndent(FPlaySession& InSession);
+    explicit FAccountIndent(FPlaythrough& InPlaythrough);
     ~FAccountIndent();
     FAccountIndent(const FAccountIndent&) = delete;
     FAccountIndent& operator=(const FAccountIndent&) = delete;
 
 private:
-    FPlaySession& Session;
+    FPlaythrough& Playthrough;
 };
 
-class FPlaySession
+class FPlaythrough
 {
 public:
-    FPlaySession(const FHostOptions& InOptions, const FPlaySettings& InSettings, std::ostream& InOut);
-    ~FPlaySession();
-    FPlaySession(const FPlaySession&) = delete;
-    FPlaySession& operator=(const FPlaySession&) = delete;
+    FPlaythrough(const FHostOptions& InOptions, const FPlaySettings& InSettings, std::ostream& InOut);
+    ~FPlaythrough();
+    FPlaythrough(const FPlaythrough&) = delete;
+    FPlaythrough& operator=(const FPlaythrough&) = delete;
 
     const FHostOptions& GetOptions() const { return Options; }
     const FPlaySettings& GetSettings() const { return Settings; }

@@ -1,4 +1,4 @@
-#include "Play/PlaySession.h"
+#include "Play/Playthrough.h"
 
 #include "Misc/OutputDeviceRedirector.h"
 #include "SaveGameSystem.h"
@@ -10,8 +10,8 @@
 class FPlayLogDevice final : public FOutputDevice
 {
 public:
-    FPlayLogDevice(FPlaySession& InSession, bool bInEveryLine)
-        : Session(InSession), bEveryLine(bInEveryLine), bStdErrWasEnabled(FOutputDeviceStdErr::IsEnabled())
+    FPlayLogDevice(FPlaythrough& InPlaythrough, bool bInEveryLine)
+        : Playthrough(InPlaythrough), bEveryLine(bInEveryLine), bStdErrWasEnabled(FOutputDeviceStdErr::IsEnabled())
     {
         FOutputDeviceStdErr::SetEnabled(false);
         GLog->AddOutputDevice(this);
@@ -27,61 +27,61 @@ public:
         const bool bError = Verbosity == ELogVerbosity::Error || Verbosity == ELogVerbosity::Fatal;
         if (bEveryLine || bError)
         {
-            Session.Out() << *FOutputDeviceHelper::FormatLogLine(Verbosity, Category, V) << "\n";
+            Playthrough.Out() << *FOutputDeviceHelper::FormatLogLine(Verbosity, Category, V) << "\n";
         }
         if (bError && Category == LogSaveGame.GetCategoryName() && FCString::Strstr(V, TEXT("SaveGameToSlot")) &&
             !bReporting)
         {
             bReporting = true;
-            Session.Fault(TEXT("the save could not be written (above); the slot keeps its previous content"));
+            Playthrough.Fault(TEXT("the save could not be written (above); the slot keeps its previous content"));
             bReporting = false;
         }
     }
 
 private:
-    FPlaySession& Session;
+    FPlaythrough& Playthrough;
     bool bEveryLine;
     bool bStdErrWasEnabled;
     bool bReporting = false;
 };
 
-FPlaySession::FPlaySession(const FHostOptions& InOptions, const FPlaySettings& InSettings, std::ostream& InOut)
+FPlaythrough::FPlaythrough(const FHostOptions& InOptions, const FPlaySettings& InSettings, std::ostream& InOut)
     : Options(InOptions), Settings(InSettings), Account(InOut)
 {
     LogDevice = MakeUnique<FPlayLogDevice>(*this, Settings.bLog);
 }
 
-FPlaySession::~FPlaySession()
+FPlaythrough::~FPlaythrough()
 {
     // The engine's shutdown may still log; the account takes it before the device goes.
     Engine.Reset();
     LogDevice.Reset();
 }
 
-FHostEngine& FPlaySession::CreateEngine()
+FHostEngine& FPlaythrough::CreateEngine()
 {
     check(!Engine);
     Engine = MakeUnique<FHostEngine>(Options);
     return *Engine;
 }
 
-void FPlaySession::Say(const FString& Line)
+void FPlaythrough::Say(const FString& Line)
 {
     Account << *Indent << *Line << "\n";
 }
 
-void FPlaySession::Fault(const FString& What)
+void FPlaythrough::Fault(const FString& What)
 {
     ++NumFaults;
     Account << *Indent << "! " << *What << "\n";
 }
 
-FAccountIndent::FAccountIndent(FPlaySession& InSession) : Session(InSession)
+FAccountIndent::FAccountIndent(FPlaythrough& InPlaythrough) : Playthrough(InPlaythrough)
 {
-    Session.Indent += TEXT("  ");
+    Playthrough.Indent += TEXT("  ");
 }
 
 FAccountIndent::~FAccountIndent()
 {
-    Session.Indent.LeftChopInline(2);
+    Playthrough.Indent.LeftChopInline(2);
 }
